@@ -1,0 +1,4 @@
+/** Not built yet: the page arrives with its own change. */
+export default function StarPage() {
+  return <div className="min-h-[40vh]" data-page="StarPage" />;
+}

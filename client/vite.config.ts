@@ -1,0 +1,27 @@
+import { defineConfig } from 'vitest/config';
+import react from '@vitejs/plugin-react';
+import { fileURLToPath } from 'node:url';
+
+const outDir = fileURLToPath(new URL('../assets/quarnel-platform/dist', import.meta.url));
+
+export default defineConfig({
+  // Every asset reference is absolute under /platform/, which is where the host mounts the client.
+  base: '/platform/',
+  plugins: [react()],
+  build: {
+    outDir,
+    emptyOutDir: true,
+    // Classroom PCs run Chromium 109 era browsers.
+    target: 'chrome109',
+    cssTarget: 'chrome109',
+    chunkSizeWarningLimit: 1500,
+  },
+  test: {
+    environment: 'jsdom',
+    globals: true,
+    setupFiles: ['./test/setup.ts'],
+    include: ['**/*.test.{ts,tsx}'],
+    exclude: ['node_modules/**'],
+    css: false,
+  },
+});
