@@ -1,0 +1,68 @@
+# One entry point for people and CI. `make run` and `make test` install what
+# is missing (Debian packages with apt-get, npm packages with npm ci) first.
+
+SHELL := /bin/bash
+.DEFAULT_GOAL := build
+
+BUILD      := build
+HOST_BUILD := $(BUILD)/host
+ASAN_BUILD := $(BUILD)/host-asan
+REPORTS    := $(BUILD)/reports
+JOBS       ?= 2
+
+# Debian packages the build, the tests and the benchmarks need.
+DEB_PACKAGES := g++ cmake make libboost-dev libgtest-dev libgmock-dev \
+	chromium xvfb xauth wrk nginx-light \
+	g++-mingw-w64-x86-64-posix wine64 wine icoutils librsvg2-bin
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps deps-debian deps-npm client host build run test test-only windows bench clean
+
+deps: deps-debian deps-npm
+
+deps-debian:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing Debian packages:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+# npm ci only when the lock file is newer than the installed tree.
+deps-npm: client/node_modules/.package-lock.json e2e/node_modules/.package-lock.json
+
+client/node_modules/.package-lock.json: client/package-lock.json
+	cd client && npm ci --no-audit --no-fund
+	@touch $@
+
+e2e/node_modules/.package-lock.json: e2e/package-lock.json
+	cd e2e && npm ci --no-audit --no-fund
+	@touch $@
+
+client: deps-npm
+	cd client && npm run build
+
+host: client
+	cmake -S host -B $(HOST_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(HOST_BUILD) -j$(JOBS)
+
+build: deps client host
+
+run: build
+	cd $(HOST_BUILD) && ./quarnel
+
+# Every suite, then one summary line "N passed, N failed" over all of them.
+test: deps client host
+	tools/run-tests.sh
+
+windows: deps client
+	tools/build-windows.sh
+
+bench: build
+	tools/bench-host.sh
+	node tools/bench-views.mjs
+
+clean:
+	rm -rf $(BUILD) assets/quarnel-platform/dist
