@@ -1,0 +1,156 @@
+import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
+
+/** A city on the day-night globe; degrees, east and north positive; `zone` is only a label. */
+export interface DayNightCity {
+  name: string;
+  lon: number;
+  lat: number;
+  zone: number;
+}
+
+export const DAY_NIGHT_CITIES: readonly DayNightCity[] = [
+  { name: '北京', lon: 116.4, lat: 39.9, zone: 8 },
+  { name: '伦敦', lon: 0, lat: 51.5, zone: 0 },
+  { name: '纽约', lon: -74, lat: 40.7, zone: -5 },
+  { name: '东京', lon: 139.7, lat: 35.7, zone: 9 },
+];
+
+export const DEFAULT_CITY = '北京';
+
+/** Globe radius and centre in the 920 × 540 picture. */
+export const GLOBE_R = 128;
+export const GLOBE_CX = 360;
+export const GLOBE_CY = 265;
+
+export const TICK_MS = 50;
+/** Degrees per tick at speed 1: 24° a second, one turn in 15 s. */
+export const DEGREES_PER_TICK = 1.2;
+export const SPEED_MIN = 0.25;
+export const SPEED_MAX = 3;
+export const SPEED_STEP = 0.25;
+
+/** Points further round the back than this are hidden. */
+export const VISIBILITY_LIMIT = -0.08;
+
+export function advanceRotation(theta: number, speed: number): number {
+  // Rounded so that long runs hit exact angles (θ = 90 is 18:00 sharp, still daylight).
+  return wrapDegrees(roundHalfUp(theta + speed * DEGREES_PER_TICK, 6));
+}
+
+/** Theoretical local time from longitude alone; the subsolar longitude is −θ. */
+export function localHourAt(lon: number, theta: number): number {
+  return wrapHours(12 + wrapSignedDegrees(lon + theta) / 15);
+}
+
+/** Daylight from 06:00 to 18:00, both ends included. */
+export function isDaytime(localHour: number): boolean {
+  return localHour >= 6 && localHour <= 18;
+}
+
+export interface Projection {
+  x: number;
+  y: number;
+  /** Depth factor: 1 facing the viewer, 0.1 at the back. */
+  s: number;
+  visible: boolean;
+}
+
+/** A point of the turning globe on screen, relative to the globe's centre. */
+export function project(lon: number, lat: number, theta: number, r: number = GLOBE_R): Projection {
+  const c = (wrapSignedDegrees(lon + theta) * Math.PI) / 180;
+  const phi = (lat * Math.PI) / 180;
+  const cosC = Math.cos(c);
+  return { x: Math.sin(c) * Math.cos(phi) * r, y: -Math.sin(phi) * r, s: 0.55 + 0.45 * cosC, visible: cosC > VISIBILITY_LIMIT };
+}
+
+export interface DayNightCityState extends DayNightCity, Projection {
+  localHour: number;
+  localTime: string;
+  daytime: boolean;
+}
+
+export function cityState(city: DayNightCity, theta: number): DayNightCityState {
+  const localHour = localHourAt(city.lon, theta);
+  return {
+    ...city,
+    ...project(city.lon, city.lat, theta),
+    localHour,
+    localTime: formatClock(localHour),
+    daytime: isDaytime(localHour),
+  };
+}
+
+export function cityStates(theta: number): DayNightCityState[] {
+  return DAY_NIGHT_CITIES.map((city) => cityState(city, theta));
+}
+
+/** "UTC+8", "UTC+0", "UTC-5" */
+export function zoneLabel(zone: number): string {
+  return `UTC${zone >= 0 ? '+' : ''}${zone}`;
+}
+
+export const dayWord = (daytime: boolean): string => (daytime ? '白天' : '夜晚');
+export const hemisphereWord = (daytime: boolean): string => (daytime ? '昼半球' : '夜半球');
+
+export function speedText(speed: number): string {
+  return `${speed}x`;
+}
+
+/** Parallels drawn on the globe: the upper half of a flat ellipse at each latitude. */
+export interface ParallelLine {
+  lat: number;
+  d: string;
+  equator: boolean;
+}
+
+export const PARALLELS: readonly ParallelLine[] = [-60, -30, 0, 30, 60].map((lat) => {
+  const phi = (lat * Math.PI) / 180;
+  const rx = Math.cos(phi) * GLOBE_R;
+  const ry = Math.max(2, 0.2 * rx);
+  const y = -Math.sin(phi) * GLOBE_R;
+  return { lat, d: `M ${-rx} ${y} A ${rx} ${ry} 0 0 1 ${rx} ${y}`, equator: lat === 0 };
+});
+
+export const MERIDIAN_LONGITUDES: readonly number[] = [-120, -60, 0, 60, 120];
+
+/** A meridian as a quadratic curve between its ±75° points, bent through the centre. */
+export function meridianPath(lon: number, theta: number): string {
+  const south = project(lon, -75, theta);
+  const north = project(lon, 75, theta);
+  return `M ${south.x} ${south.y} Q 0 0 ${north.x} ${north.y}`;
+}
+
+/** Turn and sideways shift of continent shape k (0, 1, 2) at rotation θ. */
+export function continentTransform(k: number, theta: number): { rotate: number; shift: number } {
+  return { rotate: 0.25 * theta, shift: 26 * Math.sin(((theta + 80 * k) * Math.PI) / 180) };
+}
+
+export interface BackdropDot {
+  x: number;
+  y: number;
+  r: number;
+  opacity: number;
+}
+
+export const BACKDROP_DOTS: readonly BackdropDot[] = Array.from({ length: 100 }, (_, k) => ({
+  x: (91 * k) % 920,
+  y: (57 * k) % 540,
+  r: (k % 3) + 0.4,
+  opacity: 0.06 + 0.02 * (k % 5),
+}));
+
+export const DAY_NIGHT_TITLE = '昼夜交替与地方时';
+export const DAY_NIGHT_DESCRIPTION = '太阳光从右侧照射，地球自西向东自转。地表城市随经线转入昼半球或夜半球，地方时同步变化。';
+export const DAY_NIGHT_KEYWORDS: readonly string[] = ['昼夜交替', '地方时', '晨昏线', '地球自转'];
+export const DAY_NIGHT_FACTS: readonly string[] = [
+  '昼夜交替的根本原因是地球不透明、不发光，并且持续自转',
+  '晨昏线是昼半球和夜半球的分界线',
+  '经度每相差 15°，地方时相差约 1 小时',
+];
+export const DAY_NIGHT_TIP = '点击地球上的城市点可切换观察对象';
+export const DAY_NIGHT_FOCUS = '晨昏线相对太阳光方向固定，地球自转使不同经度依次经历日出、正午、日落和午夜。';
+export const DAY_NIGHT_KEY_POINTS: readonly string[] = [
+  '昼夜交替的根本原因是地球不透明、不发光，并且持续自转。',
+  '晨昏线是昼半球和夜半球的分界线，顺着自转方向进入昼半球为晨线，离开昼半球为昏线。',
+  '经度每相差 15°，地方时相差约 1 小时；东边地点时间更早进入新的一天。',
+];

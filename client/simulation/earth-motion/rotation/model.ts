@@ -1,0 +1,159 @@
+import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
+
+/** A city marked on the rotating globe; longitude in degrees, east positive. */
+export interface RotationCity {
+  name: string;
+  longitude: number;
+  color: string;
+}
+
+export const ROTATION_CITIES: readonly RotationCity[] = [
+  { name: '北京', longitude: 116, color: '#ef4444' },
+  { name: '伦敦', longitude: 0, color: '#f59e0b' },
+  { name: '纽约', longitude: -74, color: '#8b5cf6' },
+];
+
+export type RotationPhase = '白昼' | '夜晚';
+
+/** A city as it stands after the Earth has turned a degrees eastward. */
+export interface RotationCityState extends RotationCity {
+  /** Degrees east of the meridian facing the sun. */
+  hourAngle: number;
+  /** Hours in [0, 24). */
+  localHour: number;
+  localTime: string;
+  phase: RotationPhase;
+  /** Position in the 300 × 300 side-view drawing. */
+  x: number;
+  y: number;
+  /** False while the city is behind the globe. */
+  visible: boolean;
+}
+
+export const TICK_MS = 40;
+/** Degrees turned per tick at speed 1: 30° a second, a full turn in 12 s. */
+export const DEGREES_PER_TICK = 1.2;
+
+export const SPEED_MIN = 0.5;
+export const SPEED_MAX = 5;
+export const SPEED_STEP = 0.5;
+
+/** Cities further behind the limb than this are hidden. */
+export const VISIBILITY_LIMIT = -0.18;
+
+/** The angle an exhibition visitor finds the globe turned to. */
+export const EXHIBITION_ANGLE = 45;
+
+export interface RotationDefaults {
+  playing: boolean;
+  angle: number;
+  speed: number;
+  labelsShown: boolean;
+}
+
+/** Start state: a course lesson starts still; an exhibition stop starts turned, playing and faster. */
+export function rotationDefaults(exhibition: boolean): RotationDefaults {
+  return exhibition
+    ? { playing: true, angle: EXHIBITION_ANGLE, speed: 2, labelsShown: true }
+    : { playing: false, angle: 0, speed: 1, labelsShown: true };
+}
+
+/** One timer tick: the angle grows by speed × 1.2°, kept in [0, 360). */
+export function advanceAngle(angle: number, speed: number): number {
+  // Rounded so that thousands of ticks never drift off the exact angles (e.g. 90° = 18:00 sharp).
+  return wrapDegrees(roundHalfUp(angle + speed * DEGREES_PER_TICK, 6));
+}
+
+export function localHourAt(longitude: number, angle: number): number {
+  return wrapHours(12 + (longitude + angle) / 15);
+}
+
+/** Day from 06:00 inclusive to 18:00 exclusive. */
+export function phaseOf(localHour: number): RotationPhase {
+  return localHour >= 6 && localHour < 18 ? '白昼' : '夜晚';
+}
+
+export function cityState(city: RotationCity, angle: number): RotationCityState {
+  const hourAngle = city.longitude + angle;
+  const rad = (hourAngle * Math.PI) / 180;
+  const localHour = localHourAt(city.longitude, angle);
+  return {
+    ...city,
+    hourAngle,
+    localHour,
+    localTime: formatClock(localHour),
+    phase: phaseOf(localHour),
+    x: 150 + 92 * Math.sin(rad),
+    y: 150 - 38 * Math.cos(rad),
+    visible: Math.cos(rad) > VISIBILITY_LIMIT,
+  };
+}
+
+export function cityStates(angle: number): RotationCityState[] {
+  return ROTATION_CITIES.map((city) => cityState(city, angle));
+}
+
+/** The meridian under the overhead sun: −a in [−180, 180), to a whole degree. */
+export function subsolarMeridian(angle: number): number {
+  return roundHalfUp(wrapSignedDegrees(-angle));
+}
+
+/** "45°"; a value that rounds up to a full turn reads 0°. */
+export function angleText(angle: number): string {
+  return `${roundHalfUp(angle) % 360}°`;
+}
+
+/** "直射 -45°" */
+export function subsolarHint(angle: number): string {
+  return `直射 ${subsolarMeridian(angle)}°`;
+}
+
+export function speedText(speed: number): string {
+  return `${speed}x`;
+}
+
+export interface RotationTexts {
+  title: string;
+  description?: string;
+  tip: string;
+}
+
+export function rotationTexts(exhibition: boolean): RotationTexts {
+  return exhibition
+    ? { title: '昼夜交替：地球自转的直观证据', tip: '晨昏线固定，地表随自转穿过——这就是昼夜交替的原因' }
+    : {
+        title: '地球自转：方向、昼夜与地方时',
+        description: '左侧光源固定，地球自西向东自转；北极俯视为逆时针。城市随经度进入白昼或夜晚。',
+        tip: '观察城市如何穿过晨昏线进入白昼或夜晚',
+      };
+}
+
+export const ROTATION_KEYWORDS: readonly string[] = ['自西向东', '逆时针', '地方时', '晨昏线', '23时56分'];
+
+export const ROTATION_FACTS: readonly string[] = [
+  '地球自转方向为自西向东，从北极上空看为逆时针',
+  '太阳光照方向相对固定，地表随自转依次进入白昼、黄昏、夜晚和清晨',
+  '同一时刻不同经度地方时不同，经度每相差15°,地方时约相差1小时',
+  '自转周期为一个恒星日：23时56分4秒',
+];
+
+export interface RotationMetric {
+  label: string;
+  value: string;
+  hint: string;
+}
+
+export function rotationMetrics(angle: number): RotationMetric[] {
+  return [
+    { label: '自转周期', value: '23h56m', hint: '一个恒星日' },
+    { label: '北极俯视', value: '逆时针', hint: '自西向东' },
+    { label: '角速度', value: '15°/h', hint: '除极点外全球相等' },
+    { label: '当前角度', value: angleText(angle), hint: subsolarHint(angle) },
+  ];
+}
+
+/** Meridian arcs of the side view, fixed to the turning surface. */
+export const MERIDIAN_ARCS: readonly string[] = Array.from({ length: 9 }, (_, i) => {
+  const x = 30 + 30 * i;
+  return `M ${x} 28 C ${x - 28} 94 ${x - 28} 206 ${x} 272`;
+});
