@@ -1,0 +1,222 @@
+import { getAllKnowledgePoints } from './catalogue';
+import { getQuestionsByKnowledgeId, getRandomQuestions, quizBank } from './quiz';
+
+// Knowledge point → its question ids, in bank order.
+const expectedBank: Array<[string, string[]]> = [
+  ['earth-rotation', ['q1', 'q2', 'q101', 'q102']],
+  ['earth-revolution', ['q3', 'q103', 'q104']],
+  ['sun-earth-moon', ['q105', 'q106']],
+  ['day-night', ['q107', 'q108']],
+  ['seasons', ['q109', 'q110']],
+  ['atmosphere-structure', ['q4', 'q111', 'q112']],
+  ['heat-balance', ['q113', 'q114']],
+  ['atmospheric-circulation', ['q5', 'q115', 'q116']],
+  ['weather-systems', ['q6', 'q117', 'q118']],
+  ['climate-types', ['q7', 'q119', 'q120']],
+  ['sea-land-breeze', ['q121']],
+  ['water-cycle', ['q8', 'q122', 'q123']],
+  ['ocean-currents', ['q9', 'q124', 'q125']],
+  ['tides', ['q126']],
+  ['river-features', ['q127']],
+  ['internal-forces', ['q128', 'q129']],
+  ['plate-tectonics', ['q10', 'q130']],
+  ['external-forces', ['q131']],
+  ['river-landforms', ['q11', 'q132']],
+  ['wind-landforms', ['q133']],
+  ['karst-landforms', ['q12']],
+  ['earth-globe', ['q134']],
+  ['soil-profile', ['q13', 'q135']],
+  ['zonality', ['q14']],
+  ['vertical-zonality', ['q15', 'q136']],
+  ['geological-hazards', ['q21', 'q137']],
+  ['population-growth', ['q16', 'q138']],
+  ['population-migration', ['q139']],
+  ['population-distribution', ['q140']],
+  ['urban-structure', ['q141', 'q142']],
+  ['urbanization-process', ['q17', 'q143']],
+  ['urban-heat-island', ['q144']],
+  ['agriculture-location', ['q145']],
+  ['industry-location', ['q18', 'q146']],
+  ['service-location', ['q19']],
+  ['sustainable-path', ['q20', 'q147']],
+  ['climate-change', ['q148', 'q149']],
+  ['desertification-control', ['q22', 'q150']],
+  ['rock-cycle', ['q23', 'q151']],
+  ['marine-rights', ['q24']],
+  ['nature-reserves', ['q25']],
+  ['energy-security', ['q152']],
+  ['food-security', ['q153']],
+  ['regional-strategy', ['q154']],
+  ['international-cooperation', ['q155']],
+  ['industry-transfer', ['q156']],
+  ['carbon-cycle', ['q157']],
+  ['groundwater', ['q158']],
+  ['lake-wetland', ['q159']],
+  ['pressure-systems', ['q160']],
+  ['monsoon', ['q161']],
+  ['soil-types', ['q162']],
+  ['vegetation-zones', ['q163']],
+  ['longitude-zonality', ['q164']],
+  ['non-zonality', ['q165']],
+  ['meteorological-hazards', ['q166']],
+  ['biodiversity', ['q167']],
+  ['river-basin-governance', ['q168']],
+  ['loess-plateau', ['q169']],
+  ['resource-exhausted-city', ['q170']],
+  ['urban-planning', ['q171']],
+  ['transport-modes', ['q172']],
+  ['regional-culture', ['q173']],
+  ['pollution-control', ['q174']],
+  ['marine-resources', ['q175']],
+  ['disaster-risk', ['q176']],
+  ['regional-industry-evolution', ['q177']],
+];
+
+const ids = (list: { id: string }[]) => list.map((q) => q.id);
+
+describe('question bank', () => {
+  it('holds exactly the listed questions, grouped by point, in the listed order', () => {
+    expect(quizBank).toHaveLength(102);
+    expect(expectedBank).toHaveLength(67);
+    expect(ids(quizBank)).toEqual(expectedBank.flatMap(([, qs]) => qs));
+    expect(quizBank.map((q) => q.knowledgeId)).toEqual(expectedBank.flatMap(([k, qs]) => qs.map(() => k)));
+  });
+
+  it('has unique ids of the form q + number', () => {
+    expect(new Set(ids(quizBank)).size).toBe(quizBank.length);
+    for (const q of quizBank) expect(q.id).toMatch(/^q[1-9]\d*$/);
+  });
+
+  it('names only catalogue points, and none of the experiments', () => {
+    const catalogue = new Map(getAllKnowledgePoints().map((p) => [p.id, p]));
+    for (const q of quizBank) {
+      expect(catalogue.has(q.knowledgeId), q.id).toBe(true);
+      expect(catalogue.get(q.knowledgeId)!.category, q.id).not.toBe('experiments');
+    }
+  });
+
+  it('gives every question four distinct non-empty options, a valid answer and an explanation', () => {
+    for (const q of quizBank) {
+      expect(q.question.trim(), q.id).not.toBe('');
+      expect(q.options, q.id).toHaveLength(4);
+      for (const o of q.options) expect(o.trim(), q.id).not.toBe('');
+      expect(new Set(q.options).size, q.id).toBe(4);
+      expect([0, 1, 2, 3], q.id).toContain(q.answer);
+      expect(q.explanation.trim(), q.id).not.toBe('');
+    }
+  });
+
+  it('has 63 easy, 36 medium and 3 hard questions', () => {
+    const tally = { easy: 0, medium: 0, hard: 0 };
+    for (const q of quizBank) tally[q.difficulty] += 1;
+    expect(tally).toEqual({ easy: 63, medium: 36, hard: 3 });
+  });
+
+  it('spreads the right option over all four positions', () => {
+    const positions = [0, 0, 0, 0];
+    for (const q of quizBank) positions[q.answer] += 1;
+    for (const n of positions) expect(n).toBeGreaterThanOrEqual(20);
+  });
+
+  it.each([
+    {
+      id: 'q1',
+      knowledgeId: 'earth-rotation',
+      question: '地球自转的角速度分布规律是？',
+      options: ['赤道最大，两极最小', '各纬度相等(除极点外)', '高纬度大于低纬度', '南半球大于北半球'],
+      answer: 1,
+      explanation: '地球自转角速度除南北两极点为零外，各处均为15°/小时。',
+      difficulty: 'easy',
+    },
+    {
+      id: 'q101',
+      knowledgeId: 'earth-rotation',
+      question: '北京(116°E)与东京(140°E)的地方时相差约？',
+      options: ['1小时', '1小时36分', '2小时', '2小时24分'],
+      answer: 1,
+      explanation: '经度差24°，每15°差1小时，24°÷15°=1.6小时=1小时36分。',
+      difficulty: 'medium',
+    },
+    {
+      id: 'q157',
+      knowledgeId: 'carbon-cycle',
+      question: '地球上最大的碳库是？',
+      options: ['大气圈', '生物圈', '岩石圈', '水圈'],
+      answer: 2,
+      explanation: '岩石圈(主要是碳酸盐岩和化石燃料)是地球上最大的碳库，储存了约99.9%的碳。',
+      difficulty: 'hard',
+    },
+  ])('carries $id as written', (record) => {
+    expect(quizBank.find((q) => q.id === record.id)).toEqual(record);
+  });
+});
+
+describe('getQuestionsByKnowledgeId', () => {
+  it.each([
+    ['earth-rotation', ['q1', 'q2', 'q101', 'q102']],
+    ['carbon-cycle', ['q157']],
+    ['river-bed-erosion-lab', []],
+    ['no-such-point', []],
+  ])('%s yields %j', (knowledgeId, expected) => {
+    expect(ids(getQuestionsByKnowledgeId(knowledgeId))).toEqual(expected);
+  });
+
+  it('returns a new list each time', () => {
+    const first = getQuestionsByKnowledgeId('earth-rotation');
+    first.pop();
+    expect(getQuestionsByKnowledgeId('earth-rotation')).toHaveLength(4);
+  });
+});
+
+describe('getRandomQuestions', () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it.each([
+    { point: 'earth-rotation', count: 5, expected: ['q1', 'q2', 'q101', 'q102'] },
+    { point: 'earth-rotation', count: 4, expected: ['q1', 'q2', 'q101', 'q102'] },
+    { point: 'earth-rotation', count: undefined, expected: ['q1', 'q2', 'q101', 'q102'] },
+    { point: 'earth-revolution', count: 100, expected: ['q3', 'q103', 'q104'] },
+    { point: 'earth-rotation', count: 0, expected: [] },
+    { point: 'earth-rotation', count: -3, expected: [] },
+    { point: 'river-bed-erosion-lab', count: 5, expected: [] },
+    { point: 'no-such-point', count: 5, expected: [] },
+  ])('$point with count $count yields $expected', ({ point, count, expected }) => {
+    expect(ids(getRandomQuestions(point, count))).toEqual(expected);
+  });
+
+  it('does not shuffle when everything fits', () => {
+    const random = vi.spyOn(Math, 'random');
+    getRandomQuestions('earth-rotation', 4);
+    getRandomQuestions('earth-rotation');
+    expect(random).not.toHaveBeenCalled();
+  });
+
+  it('draws `count` distinct questions of the point when it has more', () => {
+    const pool = ids(getQuestionsByKnowledgeId('earth-rotation'));
+    for (const count of [1, 2, 3]) {
+      for (let i = 0; i < 20; i += 1) {
+        const drawn = ids(getRandomQuestions('earth-rotation', count));
+        expect(drawn).toHaveLength(count);
+        expect(new Set(drawn).size).toBe(count);
+        for (const id of drawn) expect(pool).toContain(id);
+      }
+    }
+  });
+
+  it('draws anew on every call, reaching every question and more than one order', () => {
+    const seen = new Set<string>();
+    const orders = new Set<string>();
+    for (let i = 0; i < 300; i += 1) {
+      const drawn = ids(getRandomQuestions('earth-rotation', 2));
+      drawn.forEach((id) => seen.add(id));
+      orders.add(drawn.join(','));
+    }
+    expect([...seen].sort()).toEqual(['q1', 'q101', 'q102', 'q2']);
+    expect(orders.size).toBeGreaterThan(2);
+  });
+
+  it('leaves the bank order alone', () => {
+    for (let i = 0; i < 10; i += 1) getRandomQuestions('earth-rotation', 2);
+    expect(ids(getQuestionsByKnowledgeId('earth-rotation'))).toEqual(['q1', 'q2', 'q101', 'q102']);
+  });
+});
