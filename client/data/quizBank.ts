@@ -419,10 +419,10 @@ export const quizBank: QuizQuestion[] = [
   {
     id: 'q13',
     knowledgeId: 'soil-profile',
-    question: '森林土壤剖面中，颜色较深、富含腐殖质的层次是？',
+    question: '森林土壤剖面中，位于有机层之下、颜色较深(多呈灰黑色或黑色)的层次是？',
     options: ['腐殖质层', '淋溶层', '淀积层', '母质层'],
     answer: 0,
-    explanation: '腐殖质层位于有机层之下，腐殖质积累，颜色较深，多呈灰黑色或黑色。',
+    explanation: '腐殖质层位于有机层之下，由有机质分解形成的腐殖质在此积累，所以颜色较深。',
     difficulty: 'easy',
   },
   {
