@@ -1,6 +1,12 @@
 import { lazy, Suspense } from 'react';
 import { BrowserRouter, Route, Routes } from 'react-router-dom';
+import { MotionConfig } from 'framer-motion';
+import { AppLayout } from './AppLayout';
+import { LoadingFallback } from './LoadingFallback';
+import { ScrollToTop } from './ScrollToTop';
+import { ThemeProvider } from './theme';
 
+// Every page is its own chunk, fetched the first time its route is shown.
 const HomePage = lazy(() => import('../pages/HomePage'));
 const ExhibitionPage = lazy(() => import('../exhibition/ExhibitionPages'));
 const ExhibitionDetailPage = lazy(() =>
@@ -15,26 +21,41 @@ const EarthPage = lazy(() => import('../planet/EarthPage'));
 const CategoryPage = lazy(() => import('../pages/CategoryPage'));
 const KnowledgePage = lazy(() => import('../pages/knowledge/KnowledgePage'));
 
+/** Opt into the router's next-major behaviour now; it also keeps its deprecation notices out of the console. */
+export const ROUTER_FUTURE = { v7_startTransition: true, v7_relativeSplatPath: true } as const;
+
+/** The route table: one layout route with the eleven pages. Unknown paths render nothing. */
+export function AppRoutes() {
+  return (
+    <Routes>
+      <Route path="/" element={<AppLayout />}>
+        <Route index element={<HomePage />} />
+        <Route path="exhibitions" element={<ExhibitionPage />} />
+        <Route path="exhibitions/:exhibitionId" element={<ExhibitionDetailPage />} />
+        <Route path="resources" element={<ResourceIndexPage />} />
+        <Route path="tools" element={<ToolsPage />} />
+        <Route path="star" element={<StarPage />} />
+        <Route path="star/galaxy" element={<GalaxyPage />} />
+        <Route path="star/solar" element={<SolarSystemPage />} />
+        <Route path="star/earth" element={<EarthPage />} />
+        <Route path="category/:categoryId" element={<CategoryPage />} />
+        <Route path="knowledge/:knowledgeId" element={<KnowledgePage />} />
+      </Route>
+    </Routes>
+  );
+}
+
 export function App() {
   return (
-    <BrowserRouter basename="/platform">
-      <Suspense fallback={<div className="min-h-screen p-8">正在加载 澜澜带你看地理...</div>}>
-        <Routes>
-          <Route path="/">
-            <Route index element={<HomePage />} />
-            <Route path="exhibitions" element={<ExhibitionPage />} />
-            <Route path="exhibitions/:exhibitionId" element={<ExhibitionDetailPage />} />
-            <Route path="resources" element={<ResourceIndexPage />} />
-            <Route path="tools" element={<ToolsPage />} />
-            <Route path="star" element={<StarPage />} />
-            <Route path="star/galaxy" element={<GalaxyPage />} />
-            <Route path="star/solar" element={<SolarSystemPage />} />
-            <Route path="star/earth" element={<EarthPage />} />
-            <Route path="category/:categoryId" element={<CategoryPage />} />
-            <Route path="knowledge/:knowledgeId" element={<KnowledgePage />} />
-          </Route>
-        </Routes>
-      </Suspense>
-    </BrowserRouter>
+    <ThemeProvider>
+      <MotionConfig reducedMotion="user">
+        <BrowserRouter basename="/platform" future={ROUTER_FUTURE}>
+          <ScrollToTop />
+          <Suspense fallback={<LoadingFallback />}>
+            <AppRoutes />
+          </Suspense>
+        </BrowserRouter>
+      </MotionConfig>
+    </ThemeProvider>
   );
 }
