@@ -1,0 +1,887 @@
+/* Classroom landing page: Moon phases and spring/neap tides over one synodic month. */
+(function () {
+  'use strict';
+
+  /* ---------- Model: pure computations, no DOM ---------- */
+
+  var MONTH = 29.5; // synodic month in days
+  var SUN_ANGLE = Math.PI; // the Sun stands to the left of the Earth
+  var TAU = Math.PI * 2;
+  var MS_PER_DAY = 1600; // autoplay: one day every 1.6 s
+  var MAX_READINGS = 3;
+
+  var PHASES = [
+    { name: '朔月', description: '月球在太阳与地球之间，亮面背向地球，肉眼看到的月面最小。' },
+    { name: '娥眉月', description: '月球离开太阳方向，右侧出现细窄亮弧。' },
+    { name: '上弦月', description: '日地月约成直角，右半边月面被照亮。' },
+    { name: '盈凸月', description: '亮面继续增大，接近满月。' },
+    { name: '满月', description: '地球在太阳与月球之间，面向地球的月面几乎全部被照亮。' },
+    { name: '亏凸月', description: '满月后亮面开始减小，左侧大部分仍明亮。' },
+    { name: '下弦月', description: '日地月约成直角，左半边月面被照亮。' },
+    { name: '残月', description: '接近下一次朔月，只剩左侧细窄亮弧。' }
+  ];
+
+  var SPRING = {
+    reason: '太阳、月球与地球接近一线，月球潮与太阳潮叠加，潮差最大。',
+    tip: '三点一线有两种：朔月时月面最暗，满月时月面最亮，但都会形成大潮。'
+  };
+  var NEAP = {
+    reason: '太阳方向与月球方向接近垂直，太阳潮与月球潮部分抵消，潮差较小。',
+    tip: '上弦月、下弦月附近常对应小潮，可让学生比较水体轮廓长轴变化。'
+  };
+  var TRANSITION = {
+    name: '过渡潮',
+    reason: '月球逐渐远离大潮或小潮位置，潮差处于过渡状态。',
+    tip: '观察月球绕地位置连续变化时，月相和潮差并不是同一种现象，但由同一组空间关系决定。'
+  };
+
+  /** Day brought into [0, MONTH); anything that is not a finite number counts as day 0. */
+  function normDay(d) {
+    if (typeof d !== 'number' || !isFinite(d)) return 0;
+    var r = ((d % MONTH) + MONTH) % MONTH;
+    return r === 0 ? 0 : r; // no -0
+  }
+
+  /** Screen angle of the Moon around the Earth (y down); at day 0 it is on the Sun's side. */
+  function moonAngle(d) {
+    return SUN_ANGLE + (TAU * normDay(d)) / MONTH;
+  }
+
+  /** Angle from the Sun's direction to the Moon's, in [0, 2π). */
+  function phaseAngle(mu) {
+    return (((mu - SUN_ANGLE + TAU) % TAU) + TAU) % TAU;
+  }
+
+  function phaseIndex(psi) {
+    return Math.round((8 * psi) / TAU) % 8;
+  }
+
+  /** Relative tidal range: 1 at new and full moon, 0.62 at the quarters. */
+  function tideStrength(psi) {
+    return 0.62 + 0.38 * Math.abs(Math.cos(psi));
+  }
+
+  function toPercent(fraction) {
+    return Math.round(fraction * 100);
+  }
+
+  /** Tide kind and texts; the thresholds compare the unrounded alignment. */
+  function tideState(psi, phaseName) {
+    var a = Math.abs(Math.cos(psi));
+    if (a > 0.86) return { kind: 'spring', name: phaseName + '大潮', reason: SPRING.reason, tip: SPRING.tip };
+    if (a < 0.28) return { kind: 'neap', name: phaseName + '小潮', reason: NEAP.reason, tip: NEAP.tip };
+    return { kind: 'transition', name: TRANSITION.name, reason: TRANSITION.reason, tip: TRANSITION.tip };
+  }
+
+  /** Whole degrees of the Moon's screen angle, in [0, 360). */
+  function bearingDegrees(mu) {
+    return ((Math.round((mu * 180) / Math.PI) % 360) + 360) % 360;
+  }
+
+  /** One decimal, rounded half up ("7.4"); goes through the decimal exponent so 0.35 gives 0.4. */
+  function formatDay(d) {
+    var rounded = Math.round(Number(d + 'e1'));
+    if (!isFinite(rounded)) rounded = Math.round(d * 10);
+    return (rounded / 10).toFixed(1);
+  }
+
+  /** Everything the page shows for day d. */
+  function readout(d) {
+    var day = normDay(d);
+    var mu = moonAngle(day);
+    var psi = phaseAngle(mu);
+    var index = phaseIndex(psi);
+    var phase = PHASES[index];
+    var strength = tideStrength(psi);
+    var tide = tideState(psi, phase.name);
+    var bearing = bearingDegrees(mu);
+    return {
+      day: day,
+      dayText: formatDay(day),
+      moonAngle: mu,
+      phaseAngle: psi,
+      phaseIndex: index,
+      phaseName: phase.name,
+      phaseDescription: phase.description,
+      strength: strength,
+      strengthPercent: toPercent(strength),
+      strengthText: toPercent(strength) + '%',
+      tideKind: tide.kind,
+      tideName: tide.name,
+      reason: tide.reason,
+      tip: tide.tip,
+      bearing: bearing,
+      bearingText: bearing + '°'
+    };
+  }
+
+  /** Autoplay step: the day carried at full precision, wrapping at the month's end. */
+  function advanceDay(day, elapsedMs) {
+    var ms = typeof elapsedMs === 'number' && elapsedMs > 0 ? elapsedMs : 0;
+    return normDay(day + ms / MS_PER_DAY);
+  }
+
+  function makeReading(d) {
+    var r = readout(d);
+    return { day: r.dayText, phaseName: r.phaseName, strengthPercent: r.strengthPercent };
+  }
+
+  /** Appends a reading and keeps only the newest three; never mutates the given list. */
+  function addReading(list, reading) {
+    var next = list.concat([reading]);
+    return next.length > MAX_READINGS ? next.slice(next.length - MAX_READINGS) : next;
+  }
+
+  function recordLabel(count) {
+    return '已记录 ' + count + ' 条';
+  }
+
+  function guideLabel(shown) {
+    return shown ? '辅助线 开' : '辅助线 关';
+  }
+
+  function playLabel(playing) {
+    return playing ? '暂停播放' : '自动播放';
+  }
+
+  /** Radius of the tide-water outline at screen angle theta for Moon angle mu. */
+  function tideRadius(theta, mu) {
+    return 100 + 28 * Math.cos(2 * (theta - mu)) + 13 * Math.cos(2 * (theta - SUN_ANGLE)) + 2.5 * Math.sin(9 * theta + mu);
+  }
+
+  /** Closed outline of the tide water around the origin, one point every 2°. */
+  function tideOutline(mu) {
+    var points = [];
+    for (var deg = 0; deg <= 360; deg += 2) {
+      var theta = (deg * Math.PI) / 180;
+      var r = tideRadius(theta, mu);
+      points.push({ x: r * Math.cos(theta), y: r * Math.sin(theta) });
+    }
+    return points;
+  }
+
+  /**
+   * Lit span of the phase disc's row at height y (disc radius r, centre at 0):
+   * waxing lights the right side, waning the left; null when the row is dark.
+   */
+  function litSpan(y, psi, r) {
+    var w = Math.sqrt(Math.max(0, r * r - y * y));
+    var t = -Math.cos(psi) * w;
+    var from = psi < Math.PI ? -t : -w;
+    var to = psi < Math.PI ? w : t;
+    return to > from ? { from: from, to: to } : null;
+  }
+
+  /** The month's strength curve in curve-canvas coordinates (margin 30, plot 560 wide). */
+  function curvePoints() {
+    var points = [];
+    for (var x = 0; x <= 560; x += 2) {
+      var day = (MONTH * x) / 560;
+      points.push({ x: x + 30, y: curveY(day) });
+    }
+    return points;
+  }
+
+  function curveX(day) {
+    return 30 + (560 * normDay(day)) / MONTH;
+  }
+
+  function curveY(day) {
+    return 200 - 170 * tideStrength(phaseAngle(moonAngle(day)));
+  }
+
+  /** Fixed star field of the space canvas. */
+  function starField() {
+    var stars = [];
+    for (var i = 0; i < 90; i += 1) {
+      stars.push({ x: (137 * i) % 1100, y: (83 * i) % 720, r: (i % 3) + 0.6, alpha: 0.22 + 0.11 * (i % 5) });
+    }
+    return stars;
+  }
+
+  /** Positions on the space canvas (w × h drawing units). */
+  function spaceLayout(d, w, h) {
+    var width = w || 1100;
+    var height = h || 720;
+    var cx = width * 0.54;
+    var cy = height / 2;
+    var orbit = 0.32 * Math.min(width, height);
+    var mu = moonAngle(d);
+    return {
+      earth: { x: cx, y: cy, r: 82 },
+      orbit: orbit,
+      sun: { x: cx - orbit - 210, y: cy, r: 74 },
+      moon: { x: cx + orbit * Math.cos(mu), y: cy + orbit * Math.sin(mu), r: 30 },
+      moonAngle: mu
+    };
+  }
+
+  var model = {
+    MONTH: MONTH,
+    MS_PER_DAY: MS_PER_DAY,
+    PHASES: PHASES,
+    normDay: normDay,
+    moonAngle: moonAngle,
+    phaseAngle: phaseAngle,
+    phaseIndex: phaseIndex,
+    tideStrength: tideStrength,
+    toPercent: toPercent,
+    tideState: tideState,
+    bearingDegrees: bearingDegrees,
+    formatDay: formatDay,
+    readout: readout,
+    advanceDay: advanceDay,
+    makeReading: makeReading,
+    addReading: addReading,
+    recordLabel: recordLabel,
+    guideLabel: guideLabel,
+    playLabel: playLabel,
+    tideRadius: tideRadius,
+    tideOutline: tideOutline,
+    litSpan: litSpan,
+    curvePoints: curvePoints,
+    curveX: curveX,
+    curveY: curveY,
+    starField: starField,
+    spaceLayout: spaceLayout
+  };
+
+  if (typeof module !== 'undefined' && module.exports) module.exports = model;
+
+  /* ---------- Page: drawing and controls ---------- */
+
+  if (typeof document === 'undefined' || typeof window === 'undefined') return;
+
+  var SPACE_W = 1100;
+  var SPACE_H = 720;
+  var PHASE_SIZE = 220;
+  var CURVE_W = 620;
+  var CURVE_H = 230;
+  var FONT = '"PingFang SC", "Microsoft YaHei", "Noto Sans CJK SC", "WenQuanYi Micro Hei", "Source Han Sans SC", system-ui, sans-serif';
+
+  /**
+   * Sizes the backing store to the canvas's CSS box times devicePixelRatio and
+   * returns a context whose units are CSS pixels, plus the box size.
+   */
+  function prepare(canvas, fallbackW, fallbackH) {
+    var cssW = canvas.clientWidth || fallbackW;
+    var cssH = canvas.clientHeight || fallbackH;
+    var dpr = window.devicePixelRatio || 1;
+    var bw = Math.max(1, Math.round(cssW * dpr));
+    var bh = Math.max(1, Math.round(cssH * dpr));
+    if (canvas.width !== bw) canvas.width = bw;
+    if (canvas.height !== bh) canvas.height = bh;
+    var ctx = canvas.getContext('2d');
+    ctx.setTransform(bw / cssW, 0, 0, bh / cssH, 0, 0);
+    ctx.clearRect(0, 0, cssW, cssH);
+    return { ctx: ctx, w: cssW, h: cssH, sx: bw / cssW, sy: bh / cssH };
+  }
+
+  /** Scale and offset that fit a logical w × h drawing into a box (contain or cover). */
+  function fit(boxW, boxH, w, h, cover) {
+    var s = cover ? Math.max(boxW / w, boxH / h) : Math.min(boxW / w, boxH / h);
+    return { s: s, x: (boxW - w * s) / 2, y: (boxH - h * s) / 2 };
+  }
+
+  // Part of the space drawing that must stay in view: Sun with its rays, the Moon's
+  // orbit and every label. Fitting this window instead of the full 1100 × 720 keeps
+  // the bodies large on narrow stages; the star field still covers the whole box.
+  var SCENE_VIEW = { x: 20, y: 80, w: 870, h: 620 };
+
+  function sceneFit(boxW, boxH) {
+    var s = Math.min(boxW / SCENE_VIEW.w, boxH / SCENE_VIEW.h);
+    return {
+      s: s,
+      x: boxW / 2 - (SCENE_VIEW.x + SCENE_VIEW.w / 2) * s,
+      y: boxH / 2 - (SCENE_VIEW.y + SCENE_VIEW.h / 2) * s
+    };
+  }
+
+  function roundedRect(ctx, x, y, w, h, r) {
+    var rr = Math.min(r, w / 2, h / 2);
+    ctx.beginPath();
+    ctx.moveTo(x + rr, y);
+    ctx.arcTo(x + w, y, x + w, y + h, rr);
+    ctx.arcTo(x + w, y + h, x, y + h, rr);
+    ctx.arcTo(x, y + h, x, y, rr);
+    ctx.arcTo(x, y, x + w, y, rr);
+    ctx.closePath();
+  }
+
+  var backgroundCache = { canvas: null, key: '' };
+
+  /** Star background for the whole box, drawn once per backing size and reused. */
+  function spaceBackground(p) {
+    var bw = Math.round(p.w * p.sx);
+    var bh = Math.round(p.h * p.sy);
+    var key = bw + 'x' + bh;
+    if (backgroundCache.canvas && backgroundCache.key === key) return backgroundCache.canvas;
+    var off = document.createElement('canvas');
+    off.width = bw;
+    off.height = bh;
+    var g = off.getContext('2d');
+    g.setTransform(p.sx, 0, 0, p.sy, 0, 0);
+    var f = fit(p.w, p.h, SPACE_W, SPACE_H, true);
+    g.translate(f.x, f.y);
+    g.scale(f.s, f.s);
+    var grad = g.createLinearGradient(0, 0, SPACE_W, SPACE_H);
+    grad.addColorStop(0, '#041025');
+    grad.addColorStop(1, '#020712');
+    g.fillStyle = grad;
+    g.fillRect(0, 0, SPACE_W, SPACE_H);
+    starField().forEach(function (star) {
+      g.beginPath();
+      g.arc(star.x, star.y, star.r, 0, TAU);
+      g.fillStyle = 'rgba(255, 255, 255, ' + star.alpha.toFixed(2) + ')';
+      g.fill();
+    });
+    backgroundCache = { canvas: off, key: key };
+    return off;
+  }
+
+  function drawSun(ctx, sun) {
+    var glow = ctx.createRadialGradient(sun.x, sun.y, 0, sun.x, sun.y, sun.r * 2.8);
+    glow.addColorStop(0, 'rgba(255, 218, 102, 0.78)');
+    glow.addColorStop(0.42, 'rgba(255, 150, 42, 0.22)');
+    glow.addColorStop(1, 'rgba(255, 150, 42, 0)');
+    ctx.fillStyle = glow;
+    ctx.beginPath();
+    ctx.arc(sun.x, sun.y, sun.r * 2.8, 0, TAU);
+    ctx.fill();
+
+    ctx.save();
+    ctx.strokeStyle = 'rgba(255, 209, 102, 0.62)';
+    ctx.lineWidth = 3;
+    ctx.lineCap = 'round';
+    for (var i = 0; i < 18; i += 1) {
+      var a = (TAU * i) / 18;
+      ctx.beginPath();
+      ctx.moveTo(sun.x + Math.cos(a) * (sun.r + 10), sun.y + Math.sin(a) * (sun.r + 10));
+      ctx.lineTo(sun.x + Math.cos(a) * (sun.r + 34), sun.y + Math.sin(a) * (sun.r + 34));
+      ctx.stroke();
+    }
+    ctx.restore();
+
+    var disc = ctx.createRadialGradient(sun.x - sun.r * 0.32, sun.y - sun.r * 0.32, sun.r * 0.08, sun.x, sun.y, sun.r);
+    disc.addColorStop(0, '#fff8ba');
+    disc.addColorStop(0.48, '#ffd166');
+    disc.addColorStop(1, '#ff7a22');
+    ctx.fillStyle = disc;
+    ctx.beginPath();
+    ctx.arc(sun.x, sun.y, sun.r, 0, TAU);
+    ctx.fill();
+  }
+
+  function drawOrbit(ctx, earth, orbit) {
+    ctx.save();
+    ctx.setLineDash([8, 10]);
+    ctx.strokeStyle = 'rgba(124, 244, 255, 0.22)';
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.arc(earth.x, earth.y, orbit, 0, TAU);
+    ctx.stroke();
+    ctx.restore();
+  }
+
+  function drawTideWater(ctx, earth, mu) {
+    var outline = tideOutline(mu);
+    ctx.beginPath();
+    outline.forEach(function (pt, i) {
+      if (i === 0) ctx.moveTo(earth.x + pt.x, earth.y + pt.y);
+      else ctx.lineTo(earth.x + pt.x, earth.y + pt.y);
+    });
+    ctx.closePath();
+    var water = ctx.createRadialGradient(earth.x, earth.y, earth.r, earth.x, earth.y, earth.r + 74);
+    water.addColorStop(0, 'rgba(40, 154, 236, 0.18)');
+    water.addColorStop(0.56, 'rgba(70, 205, 255, 0.6)');
+    water.addColorStop(1, 'rgba(190, 245, 255, 0.9)');
+    ctx.fillStyle = water;
+    ctx.fill();
+    ctx.strokeStyle = 'rgba(213, 248, 255, 0.86)';
+    ctx.lineWidth = 2;
+    ctx.stroke();
+  }
+
+  function drawEarth(ctx, earth) {
+    var x = earth.x;
+    var y = earth.y;
+    var r = earth.r;
+    var body = ctx.createRadialGradient(x - r * 0.34, y - r * 0.36, r * 0.08, x, y, r);
+    body.addColorStop(0, '#9ee7ff');
+    body.addColorStop(0.22, '#32b9ff');
+    body.addColorStop(0.66, '#0b68a8');
+    body.addColorStop(1, '#05223d');
+    ctx.fillStyle = body;
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, TAU);
+    ctx.fill();
+
+    ctx.save();
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, TAU);
+    ctx.clip();
+    ctx.fillStyle = 'rgba(91, 204, 124, 0.88)';
+    ctx.beginPath();
+    ctx.ellipse(x - 24, y - 20, 30, 19, -0.5, 0, TAU);
+    ctx.fill();
+    ctx.beginPath();
+    ctx.ellipse(x + 28, y + 26, 20, 30, 0.45, 0, TAU);
+    ctx.fill();
+
+    ctx.strokeStyle = 'rgba(255, 255, 255, 0.6)';
+    ctx.lineCap = 'round';
+    ctx.lineWidth = 5;
+    ctx.beginPath();
+    ctx.arc(x + 6, y + 60, 66, -2.2, -1.6);
+    ctx.stroke();
+    ctx.lineWidth = 4;
+    ctx.beginPath();
+    ctx.arc(x - 10, y - 70, 60, 0.9, 1.4);
+    ctx.stroke();
+
+    var shade = ctx.createLinearGradient(x - r, y, x + r, y);
+    shade.addColorStop(0, 'rgba(255, 255, 255, 0.06)');
+    shade.addColorStop(1, 'rgba(0, 0, 0, 0.42)');
+    ctx.fillStyle = shade;
+    ctx.fillRect(x - r, y - r, r * 2, r * 2);
+    ctx.restore();
+
+    ctx.strokeStyle = 'rgba(255, 255, 255, 0.55)';
+    ctx.lineWidth = 1.5;
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, TAU);
+    ctx.stroke();
+  }
+
+  function drawCraters(ctx, x, y, scale, colour) {
+    var craters = [
+      { dx: -0.34, dy: -0.22, r: 0.16 },
+      { dx: 0.3, dy: 0.12, r: 0.12 },
+      { dx: -0.06, dy: 0.42, r: 0.1 }
+    ];
+    ctx.fillStyle = colour;
+    craters.forEach(function (c) {
+      ctx.beginPath();
+      ctx.arc(x + c.dx * scale, y + c.dy * scale, c.r * scale, 0, TAU);
+      ctx.fill();
+    });
+  }
+
+  function drawMoon(ctx, moon, psi) {
+    var x = moon.x;
+    var y = moon.y;
+    var r = moon.r;
+    var body = ctx.createRadialGradient(x - r * 0.3, y - r * 0.3, r * 0.1, x, y, r);
+    body.addColorStop(0, '#fffef4');
+    body.addColorStop(0.55, '#cfd5df');
+    body.addColorStop(1, '#717b8b');
+    ctx.fillStyle = body;
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, TAU);
+    ctx.fill();
+    drawCraters(ctx, x, y, r, 'rgba(113, 123, 139, 0.42)');
+
+    var waxing = psi < Math.PI;
+    var shade = ctx.createLinearGradient(x - r, y, x + r, y);
+    shade.addColorStop(0, 'rgba(0, 0, 0, ' + (waxing ? 0.12 : 0.44) + ')');
+    shade.addColorStop(1, 'rgba(0, 0, 0, ' + (waxing ? 0.42 : 0.1) + ')');
+    ctx.fillStyle = shade;
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, TAU);
+    ctx.fill();
+  }
+
+  function drawArrowLine(ctx, from, angle, length) {
+    var tipX = from.x + Math.cos(angle) * length;
+    var tipY = from.y + Math.sin(angle) * length;
+    ctx.save();
+    ctx.strokeStyle = '#7cf4ff';
+    ctx.fillStyle = '#7cf4ff';
+    ctx.lineWidth = 3;
+    ctx.lineCap = 'round';
+    ctx.lineJoin = 'round';
+    ctx.beginPath();
+    ctx.moveTo(from.x, from.y);
+    ctx.lineTo(tipX, tipY);
+    ctx.stroke();
+    ctx.beginPath();
+    ctx.moveTo(tipX, tipY);
+    ctx.lineTo(tipX - Math.cos(angle - 0.45) * 12, tipY - Math.sin(angle - 0.45) * 12);
+    ctx.lineTo(tipX - Math.cos(angle + 0.45) * 12, tipY - Math.sin(angle + 0.45) * 12);
+    ctx.closePath();
+    ctx.fill();
+    ctx.restore();
+    return { x: tipX, y: tipY };
+  }
+
+  /** Guide text with a dark halo; the anchor side follows the direction it is pushed to. */
+  function drawGuideText(ctx, label, x, y, dirX, dirY) {
+    ctx.save();
+    ctx.font = '600 17px ' + FONT;
+    ctx.textBaseline = 'middle';
+    ctx.textAlign = dirX < -0.35 ? 'right' : dirX > 0.35 ? 'left' : 'center';
+    var ly = Math.abs(dirX) <= 0.35 ? y + (dirY < 0 ? -6 : 6) : y;
+    ctx.lineWidth = 4;
+    ctx.lineJoin = 'round';
+    ctx.strokeStyle = 'rgba(2, 7, 18, 0.85)';
+    ctx.strokeText(label, x, ly);
+    ctx.fillStyle = '#7cf4ff';
+    ctx.fillText(label, x, ly);
+    ctx.restore();
+  }
+
+  function drawGuides(ctx, layout) {
+    var earth = layout.earth;
+    var moon = layout.moon;
+    var sun = layout.sun;
+    var mu = layout.moonAngle;
+    ctx.save();
+    ctx.lineWidth = 2;
+    ctx.setLineDash([10, 8]);
+    ctx.strokeStyle = 'rgba(255, 209, 102, 0.82)';
+    ctx.beginPath();
+    ctx.moveTo(sun.x, sun.y);
+    ctx.lineTo(earth.x, earth.y);
+    ctx.stroke();
+    ctx.strokeStyle = 'rgba(255, 255, 255, 0.62)';
+    ctx.beginPath();
+    ctx.moveTo(earth.x, earth.y);
+    ctx.lineTo(moon.x, moon.y);
+    ctx.stroke();
+    ctx.restore();
+
+    var sunTip = drawArrowLine(ctx, earth, SUN_ANGLE, layout.orbit * 0.55);
+    // Lifted off the line: near new moon the Moon arrow runs along the same line.
+    drawGuideText(ctx, '太阳方向', sunTip.x + Math.cos(SUN_ANGLE) * 14, sunTip.y + Math.sin(SUN_ANGLE) * 14 - 14, Math.cos(SUN_ANGLE), Math.sin(SUN_ANGLE));
+
+    // The Moon arrow stops at the Moon's rim so its head stays visible; its label
+    // goes 14 px out beside the Moon (on the upper side of the arrow, away from the
+    // boxed Moon label below), since straight beyond the tip lies the Moon itself.
+    drawArrowLine(ctx, earth, mu, layout.orbit - moon.r - 4);
+    var nx = -Math.sin(mu);
+    var ny = Math.cos(mu);
+    if (ny > 0 || (ny === 0 && nx < 0)) {
+      nx = -nx;
+      ny = -ny;
+    }
+    drawGuideText(ctx, '月球方向', moon.x + nx * (moon.r + 14), moon.y + ny * (moon.r + 14), nx, ny);
+  }
+
+  function drawBoxLabel(ctx, text, cx, top) {
+    ctx.save();
+    ctx.font = '600 17px ' + FONT;
+    var w = ctx.measureText(text).width + 24;
+    var x = cx - w / 2;
+    roundedRect(ctx, x, top, w, 36, 12);
+    ctx.fillStyle = 'rgba(4, 14, 32, 0.82)';
+    ctx.fill();
+    ctx.strokeStyle = 'rgba(124, 244, 255, 0.32)';
+    ctx.lineWidth = 1;
+    ctx.stroke();
+    ctx.fillStyle = '#e8f6ff';
+    ctx.textAlign = 'left';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(text, x + 12, top + 18.5);
+    ctx.restore();
+  }
+
+  function drawSpace(canvas, r, guides) {
+    var p = prepare(canvas, SPACE_W, SPACE_H);
+    var ctx = p.ctx;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.drawImage(spaceBackground(p), 0, 0);
+    ctx.restore();
+
+    var f = sceneFit(p.w, p.h);
+    ctx.save();
+    ctx.translate(f.x, f.y);
+    ctx.scale(f.s, f.s);
+    var layout = spaceLayout(r.day, SPACE_W, SPACE_H);
+    drawSun(ctx, layout.sun);
+    drawOrbit(ctx, layout.earth, layout.orbit);
+    drawTideWater(ctx, layout.earth, layout.moonAngle);
+    drawEarth(ctx, layout.earth);
+    drawMoon(ctx, layout.moon, r.phaseAngle);
+    if (guides) drawGuides(ctx, layout);
+    drawBoxLabel(ctx, '太阳固定在地球左侧', layout.sun.x, layout.sun.y + 112);
+    drawBoxLabel(ctx, '地球与潮汐水体', layout.earth.x, layout.earth.y + 132);
+    drawBoxLabel(ctx, '月球 ' + r.bearingText, layout.moon.x, layout.moon.y + 52);
+    ctx.restore();
+  }
+
+  function drawPhase(canvas, psi) {
+    var p = prepare(canvas, 120, 120);
+    var ctx = p.ctx;
+    var f = fit(p.w, p.h, PHASE_SIZE, PHASE_SIZE, false);
+    ctx.translate(f.x, f.y);
+    ctx.scale(f.s, f.s);
+    var c = PHASE_SIZE / 2;
+    var R = 82;
+
+    var halo = ctx.createRadialGradient(c, c, R * 0.9, c, c, R * 1.3);
+    halo.addColorStop(0, 'rgba(124, 244, 255, 0.16)');
+    halo.addColorStop(1, 'rgba(124, 244, 255, 0)');
+    ctx.fillStyle = halo;
+    ctx.fillRect(0, 0, PHASE_SIZE, PHASE_SIZE);
+
+    ctx.save();
+    ctx.beginPath();
+    ctx.arc(c, c, R, 0, TAU);
+    ctx.clip();
+    var dark = ctx.createRadialGradient(c - 24, c - 24, 6, c, c, R);
+    dark.addColorStop(0, '#2b3547');
+    dark.addColorStop(1, '#0a101b');
+    ctx.fillStyle = dark;
+    ctx.fillRect(c - R, c - R, R * 2, R * 2);
+
+    // All rows in one path so neighbouring rows leave no anti-aliased seams.
+    ctx.beginPath();
+    for (var y = -R; y < R; y += 1.2) {
+      var mid = Math.min(R, y + 0.6);
+      var span = litSpan(mid, psi, R);
+      if (span) ctx.rect(c + span.from, c + y, span.to - span.from, 1.2);
+    }
+    var light = ctx.createLinearGradient(c - R, c - R, c + R, c + R);
+    light.addColorStop(0, '#fffef4');
+    light.addColorStop(0.55, '#d5dae1');
+    light.addColorStop(1, '#818b98');
+    ctx.fillStyle = light;
+    ctx.fill();
+    drawCraters(ctx, c, c, R, 'rgba(110, 120, 136, 0.32)');
+    ctx.restore();
+
+    ctx.strokeStyle = 'rgba(255, 255, 255, 0.78)';
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    ctx.arc(c, c, R, 0, TAU);
+    ctx.stroke();
+  }
+
+  function drawCurve(canvas, r) {
+    var p = prepare(canvas, CURVE_W, CURVE_H);
+    var ctx = p.ctx;
+    var f = fit(p.w, p.h, CURVE_W, CURVE_H, false);
+    ctx.translate(f.x, f.y);
+    ctx.scale(f.s, f.s);
+
+    ctx.strokeStyle = 'rgba(255, 255, 255, 0.07)';
+    ctx.lineWidth = 1;
+    for (var i = 0; i < 5; i += 1) {
+      var gy = Math.round(30 + (170 * i) / 4) + 0.5;
+      ctx.beginPath();
+      ctx.moveTo(30, gy);
+      ctx.lineTo(590, gy);
+      ctx.stroke();
+    }
+
+    var points = curvePoints();
+    ctx.beginPath();
+    points.forEach(function (pt, k) {
+      if (k === 0) ctx.moveTo(pt.x, pt.y);
+      else ctx.lineTo(pt.x, pt.y);
+    });
+    ctx.lineTo(590, 200);
+    ctx.lineTo(30, 200);
+    ctx.closePath();
+    var area = ctx.createLinearGradient(0, 30, 0, 200);
+    area.addColorStop(0, 'rgba(124, 244, 255, 0.2)');
+    area.addColorStop(1, 'rgba(124, 244, 255, 0)');
+    ctx.fillStyle = area;
+    ctx.fill();
+
+    ctx.beginPath();
+    points.forEach(function (pt, k) {
+      if (k === 0) ctx.moveTo(pt.x, pt.y);
+      else ctx.lineTo(pt.x, pt.y);
+    });
+    ctx.strokeStyle = '#7cf4ff';
+    ctx.lineWidth = 4;
+    ctx.lineJoin = 'round';
+    ctx.lineCap = 'round';
+    ctx.stroke();
+
+    var dx = curveX(r.day);
+    var dy = curveY(r.day);
+    ctx.strokeStyle = 'rgba(255, 209, 102, 0.35)';
+    ctx.lineWidth = 1;
+    ctx.setLineDash([4, 5]);
+    ctx.beginPath();
+    ctx.moveTo(dx, dy + 10);
+    ctx.lineTo(dx, 200);
+    ctx.stroke();
+    ctx.setLineDash([]);
+    var glow = ctx.createRadialGradient(dx, dy, 0, dx, dy, 16);
+    glow.addColorStop(0, 'rgba(255, 209, 102, 0.5)');
+    glow.addColorStop(1, 'rgba(255, 209, 102, 0)');
+    ctx.fillStyle = glow;
+    ctx.beginPath();
+    ctx.arc(dx, dy, 16, 0, TAU);
+    ctx.fill();
+    ctx.fillStyle = '#ffd166';
+    ctx.beginPath();
+    ctx.arc(dx, dy, 8, 0, TAU);
+    ctx.fill();
+    ctx.strokeStyle = '#fff3cf';
+    ctx.lineWidth = 2;
+    ctx.stroke();
+
+    ctx.fillStyle = '#e8f6ff';
+    ctx.font = '600 17px ' + FONT;
+    ctx.textAlign = 'left';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillText('朔望月潮差强弱', 30, 17);
+
+    ctx.fillStyle = '#9fb2cc';
+    ctx.font = '16px ' + FONT;
+    ctx.textBaseline = 'middle';
+    var marks = ['朔', '上弦', '满', '下弦', '朔'];
+    marks.forEach(function (text, k) {
+      ctx.textAlign = k === 0 ? 'left' : k === marks.length - 1 ? 'right' : 'center';
+      var mx = 30 + (560 * k) / 4;
+      ctx.fillText(text, k === 0 ? mx - 4 : k === marks.length - 1 ? mx + 4 : mx, 218);
+    });
+  }
+
+  function startPage() {
+    var el = {
+      space: document.getElementById('spaceCanvas'),
+      phase: document.getElementById('phaseCanvas'),
+      curve: document.getElementById('curveCanvas'),
+      slider: document.getElementById('daySlider'),
+      dayText: document.getElementById('dayText'),
+      phaseName: document.getElementById('phaseName'),
+      phaseDesc: document.getElementById('phaseDesc'),
+      tideName: document.getElementById('tideName'),
+      pill: document.querySelector('.status-pill'),
+      reason: document.getElementById('reasonText'),
+      tip: document.getElementById('tipText'),
+      bearing: document.getElementById('bearingText'),
+      strength: document.getElementById('strengthText'),
+      play: document.getElementById('playButton'),
+      guide: document.getElementById('guideButton'),
+      record: document.getElementById('recordButton'),
+      records: document.getElementById('recordList')
+    };
+    // Loaded somewhere other than the landing page (a test environment): nothing to drive.
+    if (!el.space || !el.space.getContext || !el.slider) return;
+
+    var state = {
+      day: 0,
+      current: readout(0),
+      playing: false,
+      guides: true,
+      lastFrame: null,
+      frameId: 0,
+      readings: []
+    };
+
+    function setText(node, text) {
+      if (node && node.textContent !== text) node.textContent = text;
+    }
+
+    function drawAll() {
+      drawSpace(el.space, state.current, state.guides);
+      if (el.phase) drawPhase(el.phase, state.current.phaseAngle);
+      if (el.curve) drawCurve(el.curve, state.current);
+    }
+
+    function update(d) {
+      var r = readout(d);
+      state.day = r.day;
+      state.current = r;
+      if (el.slider.value !== r.dayText) el.slider.value = r.dayText;
+      el.slider.setAttribute('aria-valuetext', '第 ' + r.dayText + ' 天，' + r.phaseName + '，' + r.tideName);
+      setText(el.dayText, '第 ' + r.dayText + ' 天');
+      setText(el.phaseName, r.phaseName);
+      setText(el.phaseDesc, r.phaseDescription);
+      setText(el.tideName, r.tideName);
+      if (el.pill) el.pill.setAttribute('data-kind', r.tideKind);
+      setText(el.reason, r.reason);
+      setText(el.tip, r.tip);
+      setText(el.bearing, r.bearingText);
+      setText(el.strength, r.strengthText);
+      drawAll();
+    }
+
+    function frame(time) {
+      if (!state.playing) return;
+      // The first frame of each start only sets the clock, so paused time never counts.
+      if (state.lastFrame !== null) update(advanceDay(state.day, time - state.lastFrame));
+      state.lastFrame = time;
+      state.frameId = window.requestAnimationFrame(frame);
+    }
+
+    function setPlaying(playing) {
+      state.playing = playing;
+      if (playing) {
+        state.lastFrame = null;
+        state.frameId = window.requestAnimationFrame(frame);
+      } else if (state.frameId) {
+        window.cancelAnimationFrame(state.frameId);
+        state.frameId = 0;
+      }
+      setText(el.play, playLabel(playing));
+      el.play.setAttribute('aria-pressed', playing ? 'true' : 'false');
+      el.play.classList.toggle('is-on', playing);
+    }
+
+    function renderReadings() {
+      if (!el.records) return;
+      while (el.records.firstChild) el.records.removeChild(el.records.firstChild);
+      state.readings.forEach(function (reading) {
+        var item = document.createElement('li');
+        item.textContent = '第 ' + reading.day + ' 天 · ' + reading.phaseName + ' · ' + reading.strengthPercent + '%';
+        el.records.appendChild(item);
+      });
+      el.records.hidden = state.readings.length === 0;
+    }
+
+    el.slider.addEventListener('input', function () {
+      update(parseFloat(el.slider.value));
+    });
+
+    el.play.addEventListener('click', function () {
+      setPlaying(!state.playing);
+    });
+
+    el.guide.addEventListener('click', function () {
+      state.guides = !state.guides;
+      setText(el.guide, guideLabel(state.guides));
+      el.guide.setAttribute('aria-pressed', state.guides ? 'true' : 'false');
+      el.guide.classList.toggle('is-on', state.guides);
+      drawSpace(el.space, state.current, state.guides);
+    });
+
+    el.record.addEventListener('click', function () {
+      state.readings = addReading(state.readings, makeReading(state.day));
+      setText(el.record, recordLabel(state.readings.length));
+      renderReadings();
+    });
+
+    // Canvas backing stores follow their CSS size and the screen's pixel ratio.
+    var redrawQueued = false;
+    function queueRedraw() {
+      if (redrawQueued) return;
+      redrawQueued = true;
+      window.requestAnimationFrame(function () {
+        redrawQueued = false;
+        drawAll();
+      });
+    }
+    if (typeof window.ResizeObserver === 'function') {
+      var observer = new window.ResizeObserver(queueRedraw);
+      [el.space, el.phase, el.curve].forEach(function (node) {
+        if (node) observer.observe(node);
+      });
+    }
+    window.addEventListener('resize', queueRedraw);
+
+    setText(el.guide, guideLabel(state.guides));
+    setText(el.play, playLabel(false));
+    update(0);
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', startPage);
+  else startPage();
+})();
