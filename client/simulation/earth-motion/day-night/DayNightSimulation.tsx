@@ -1,0 +1,377 @@
+import { memo, useCallback, useMemo, useState } from 'react';
+import { Pause, Play, RotateCcw } from 'lucide-react';
+import { useInterval, prefersReducedMotion } from '../../../lib/hooks';
+import { SimulationWrapper } from '../../SimulationWrapper';
+import { KeyPointList } from '../shared/KeyPointList';
+import { SpeedSlider } from '../shared/SpeedSlider';
+import { useSvgIds } from '../shared/useSvgIds';
+import {
+  BACKDROP_DOTS,
+  DAY_NIGHT_CITIES,
+  DAY_NIGHT_DESCRIPTION,
+  DAY_NIGHT_FACTS,
+  DAY_NIGHT_FOCUS,
+  DAY_NIGHT_KEY_POINTS,
+  DAY_NIGHT_KEYWORDS,
+  DAY_NIGHT_TIP,
+  DAY_NIGHT_TITLE,
+  DEFAULT_CITY,
+  GLOBE_CX,
+  GLOBE_CY,
+  GLOBE_R,
+  MERIDIAN_LONGITUDES,
+  PARALLELS,
+  SPEED_MAX,
+  SPEED_MIN,
+  SPEED_STEP,
+  TICK_MS,
+  advanceRotation,
+  cityStates,
+  continentTransform,
+  dayWord,
+  hemisphereWord,
+  meridianPath,
+  zoneLabel,
+  type DayNightCityState,
+} from './model';
+
+type GlobeIds = Record<'sphere' | 'shade' | 'clip' | 'ray' | 'spin', string>;
+
+const R = GLOBE_R;
+const DAY_COLOR = '#fbbf24';
+const NIGHT_COLOR = '#60a5fa';
+
+const CONTINENTS = [
+  { d: 'M -70 -78 C -40 -96 4 -88 18 -62 C 30 -38 6 -20 -18 -24 C -44 -28 -86 -50 -70 -78 Z', fill: '#22c55e', opacity: 0.78 },
+  { d: 'M 24 -10 C 50 -24 88 -8 92 22 C 96 52 66 74 44 62 C 24 50 2 8 24 10 Z', fill: '#84cc16', opacity: 0.7 },
+  { d: 'M -64 30 C -40 18 -14 34 -16 60 C -18 86 -46 100 -62 84 C -78 68 -86 42 -64 30 Z', fill: '#16a34a', opacity: 0.68 },
+];
+
+/** Sun rays: 14 of them, one every 25.7°, from 62 to 88 units out. */
+const SUN_RAYS = Array.from({ length: 14 }, (_, i) => {
+  const rad = (i * 25.7 * Math.PI) / 180;
+  return { x1: 62 * Math.cos(rad), y1: 62 * Math.sin(rad), x2: 88 * Math.cos(rad), y2: 88 * Math.sin(rad) };
+});
+
+const LIGHT_RAY_YS = [0, 1, 2, 3, 4].map((t) => 170 + 42 * t);
+
+export function DayNightSimulation() {
+  // One view for `day-night` and `day-length`, the same in every mode: no context needed.
+  const [playing, setPlaying] = useState(() => !prefersReducedMotion());
+  const [theta, setTheta] = useState(0);
+  const [selected, setSelected] = useState(DEFAULT_CITY);
+  const [speed, setSpeed] = useState(1);
+
+  useInterval(() => setTheta((t) => advanceRotation(t, speed)), playing ? TICK_MS : null);
+
+  const cities = useMemo(() => cityStates(theta), [theta]);
+  const current = cities.find((c) => c.name === selected) ?? cities[0];
+  const ids = useSvgIds('sphere', 'shade', 'clip', 'ray', 'spin');
+  const togglePlaying = useCallback(() => setPlaying((p) => !p), []);
+  const reset = useCallback(() => setTheta(0), []);
+
+  return (
+    <SimulationWrapper
+      title={DAY_NIGHT_TITLE}
+      description={DAY_NIGHT_DESCRIPTION}
+      keywords={DAY_NIGHT_KEYWORDS}
+      facts={DAY_NIGHT_FACTS}
+      tip={DAY_NIGHT_TIP}
+    >
+      <div className="space-y-4 p-3 sm:p-4">
+        <div className="overflow-hidden rounded-2xl border border-sky-200 bg-white/70 dark:border-slate-700 dark:bg-slate-900/60">
+          <div className="flex flex-wrap gap-2 border-b border-sky-100 p-3 dark:border-slate-700">
+            <button
+              type="button"
+              onClick={togglePlaying}
+              className="inline-flex items-center gap-1.5 rounded-lg bg-sky-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-sky-700 dark:bg-sky-500 dark:hover:bg-sky-400"
+            >
+              {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+              {playing ? '暂停动画' : '播放动画'}
+            </button>
+            <button
+              type="button"
+              onClick={reset}
+              className="inline-flex items-center gap-1.5 rounded-lg border border-sky-200 bg-white px-3 py-1.5 text-sm font-medium text-sky-800 shadow-sm transition hover:bg-sky-50 dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700"
+            >
+              <RotateCcw className="h-4 w-4" aria-hidden="true" />
+              重置
+            </button>
+          </div>
+          <svg
+            viewBox="0 0 920 540"
+            className="block h-[540px] w-full"
+            role="img"
+            aria-label={`地球自西向东自转，${current.name}${dayWord(current.daytime)}，地方时${current.localTime}`}
+          >
+            <PictureBackdrop rayMarkerId={ids.ray} />
+            <g transform={`translate(${GLOBE_CX} ${GLOBE_CY})`}>
+              <GlobeBack ids={ids} />
+              <g clipPath={`url(#${ids.clip})`}>
+                <Continents theta={theta} />
+              </g>
+              <g opacity={0.4}>
+                <Parallels />
+                {MERIDIAN_LONGITUDES.map((lon) => (
+                  <path key={lon} d={meridianPath(lon, theta)} fill="none" stroke="#ffffff" strokeWidth={1} strokeDasharray="4 5" />
+                ))}
+              </g>
+              <GlobeFront ids={ids} />
+              {cities.map((city) =>
+                city.visible ? (
+                  <CityDot key={city.name} city={city} selected={city.name === selected} onSelect={setSelected} />
+                ) : null,
+              )}
+            </g>
+            <InfoBox city={current} />
+          </svg>
+        </div>
+
+        <div className="grid gap-3 md:grid-cols-3">
+          <div className="control-panel">
+            <SpeedSlider
+              label="自转速度"
+              labelClassName="text-sm font-bold text-[var(--text-primary)]"
+              value={speed}
+              min={SPEED_MIN}
+              max={SPEED_MAX}
+              step={SPEED_STEP}
+              onChange={setSpeed}
+              scaleCaption={`${speed}x`}
+            />
+          </div>
+          <div className="control-panel" role="group" aria-label="城市选择">
+            <h4 className="text-sm font-bold">城市选择</h4>
+            <div className="grid grid-cols-2 gap-2">
+              {DAY_NIGHT_CITIES.map((city) => {
+                const on = city.name === selected;
+                return (
+                  <button
+                    key={city.name}
+                    type="button"
+                    aria-pressed={on}
+                    onClick={() => setSelected(city.name)}
+                    className={`rounded-lg border px-2 py-1.5 text-sm font-semibold transition ${
+                      on
+                        ? 'border-transparent bg-[var(--accent)] text-white shadow-sm dark:text-slate-900'
+                        : 'border-[var(--border-color)] bg-[var(--bg-tertiary)] text-[var(--text-primary)] hover:border-[var(--accent)]'
+                    }`}
+                  >
+                    {city.name}
+                  </button>
+                );
+              })}
+            </div>
+          </div>
+          <div className="control-panel">
+            <h4 className="text-sm font-bold">演示重点</h4>
+            <p className="text-sm leading-relaxed text-[var(--text-secondary)]">{DAY_NIGHT_FOCUS}</p>
+          </div>
+        </div>
+
+        <div className="grid grid-cols-2 gap-3 lg:grid-cols-4" role="group" aria-label="城市地方时">
+          {cities.map((city) => (
+            <CityCard key={city.name} city={city} selected={city.name === selected} onSelect={setSelected} />
+          ))}
+        </div>
+
+        <KeyPointList items={DAY_NIGHT_KEY_POINTS} />
+      </div>
+    </SimulationWrapper>
+  );
+}
+
+export default DayNightSimulation;
+
+interface CityProps {
+  city: DayNightCityState;
+  selected: boolean;
+  onSelect: (name: string) => void;
+}
+
+function CityCard({ city, selected, onSelect }: CityProps) {
+  return (
+    <button
+      type="button"
+      aria-pressed={selected}
+      onClick={() => onSelect(city.name)}
+      className={`info-card text-left transition ${selected ? 'ring-2 ring-[var(--accent)]' : 'hover:ring-1 hover:ring-[var(--border-color)]'}`}
+    >
+      <span className="info-card-title">{city.name}</span>
+      <span className="info-card-value">{city.localTime}</span>
+      <span className="text-xs text-[var(--text-tertiary)]">
+        {zoneLabel(city.zone)} · {hemisphereWord(city.daytime)}
+      </span>
+    </button>
+  );
+}
+
+function CityDot({ city, selected, onSelect }: CityProps) {
+  return (
+    <g
+      opacity={0.45 + 0.55 * city.s}
+      onClick={() => onSelect(city.name)}
+      style={{ cursor: 'pointer' }}
+      data-city={city.name}
+    >
+      <circle cx={city.x} cy={city.y} r={selected ? 8 : 5} fill={city.daytime ? DAY_COLOR : NIGHT_COLOR} stroke="#ffffff" strokeWidth={2} />
+      <text
+        x={city.x + (selected ? 12 : 9)}
+        y={city.y + 4}
+        fill="#ffffff"
+        fontSize={selected ? 14 : 12}
+        fontWeight={selected ? 800 : 600}
+        stroke="#0c4a6e"
+        strokeWidth={3}
+        strokeOpacity={0.6}
+        paintOrder="stroke"
+      >
+        {city.name}
+      </text>
+    </g>
+  );
+}
+
+/** Each continent turns with the globe and sways sideways, hinting at the rotation. */
+function Continents({ theta }: { theta: number }) {
+  return (
+    <g transform={`rotate(${continentTransform(0, theta).rotate})`}>
+      {CONTINENTS.map((shape, k) => (
+        <path
+          key={k}
+          d={shape.d}
+          fill={shape.fill}
+          opacity={shape.opacity}
+          transform={`translate(${continentTransform(k, theta).shift} 0)`}
+        />
+      ))}
+    </g>
+  );
+}
+
+const PictureBackdrop = memo(function PictureBackdrop({ rayMarkerId }: { rayMarkerId: string }) {
+  return (
+    <>
+      <defs>
+        <marker id={rayMarkerId} viewBox="0 0 10 10" refX={8} refY={5} markerWidth={7} markerHeight={7} orient="auto">
+          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#f59e0b" />
+        </marker>
+      </defs>
+      <rect x={0} y={0} width={920} height={540} fill="#e0f2fe" />
+      {BACKDROP_DOTS.map((dot, k) => (
+        <circle key={k} cx={dot.x} cy={dot.y} r={dot.r} fill="#0284c7" opacity={dot.opacity} />
+      ))}
+      <g transform="translate(760 120)">
+        <circle r={58} fill="#fde68a" opacity={0.45} />
+        {SUN_RAYS.map((r, i) => (
+          <line key={i} x1={r.x1} y1={r.y1} x2={r.x2} y2={r.y2} stroke="#f59e0b" strokeWidth={4} strokeLinecap="round" />
+        ))}
+        <circle r={46} fill="#fbbf24" />
+        <text y={7} textAnchor="middle" fill="#78350f" fontSize={20} fontWeight={800}>
+          太阳
+        </text>
+      </g>
+      {LIGHT_RAY_YS.map((y) => (
+        <line key={y} x1={700} y1={y} x2={508} y2={y} stroke="#f59e0b" strokeWidth={3} strokeLinecap="round" opacity={0.8} markerEnd={`url(#${rayMarkerId})`} />
+      ))}
+    </>
+  );
+});
+
+const GlobeBack = memo(function GlobeBack({ ids }: { ids: GlobeIds }) {
+  return (
+    <>
+      <defs>
+        <radialGradient id={ids.sphere} cx="35%" cy="30%" r="75%">
+          <stop offset="0%" stopColor="#a5f3fc" />
+          <stop offset="55%" stopColor="#0ea5e9" />
+          <stop offset="100%" stopColor="#082f49" />
+        </radialGradient>
+        <linearGradient id={ids.shade} x1="0" y1="0" x2="1" y2="0">
+          <stop offset="0%" stopColor="rgba(2,6,23,0.9)" />
+          <stop offset="46%" stopColor="rgba(2,6,23,0.72)" />
+          <stop offset="54%" stopColor="rgba(2,6,23,0.08)" />
+          <stop offset="100%" stopColor="rgba(2,6,23,0)" />
+        </linearGradient>
+        <clipPath id={ids.clip}>
+          <circle r={R} />
+        </clipPath>
+        <marker id={ids.spin} viewBox="0 0 10 10" refX={6} refY={5} markerWidth={6} markerHeight={6} orient="auto">
+          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#2563eb" />
+        </marker>
+      </defs>
+      <circle r={R} fill={`url(#${ids.sphere})`} />
+    </>
+  );
+});
+
+const Parallels = memo(function Parallels() {
+  return (
+    <>
+      {PARALLELS.map((p) => (
+        <path
+          key={p.lat}
+          d={p.d}
+          fill="none"
+          stroke="#ffffff"
+          strokeWidth={p.equator ? 1.8 : 1}
+          strokeDasharray={p.equator ? undefined : '4 5'}
+        />
+      ))}
+    </>
+  );
+});
+
+const GlobeFront = memo(function GlobeFront({ ids }: { ids: GlobeIds }) {
+  return (
+    <>
+      {/* The shade is a square, kept to the disc so its dark corners do not show outside the globe. */}
+      <rect x={-R} y={-R} width={2 * R} height={2 * R} fill={`url(#${ids.shade})`} clipPath={`url(#${ids.clip})`} />
+      <line x1={0} y1={-R} x2={0} y2={R} stroke="#fb923c" strokeWidth={3} />
+      <text x={8} y={-R + 22} fill="#fb923c" fontSize={13} fontWeight={700} stroke="#ffffff" strokeWidth={3} strokeOpacity={0.7} paintOrder="stroke">
+        晨昏线
+      </text>
+      <g transform="rotate(-23.5)">
+        <line x1={0} y1={-R - 22} x2={0} y2={R + 22} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
+        <text x={6} y={-R - 26} fill="#0f172a" fontSize={12} fontWeight={600}>
+          地轴倾斜
+        </text>
+      </g>
+      <path
+        d="M -137.8 -64.2 A 152 152 0 0 1 -64.2 -137.8"
+        fill="none"
+        stroke="#2563eb"
+        strokeWidth={3}
+        strokeLinecap="round"
+        markerEnd={`url(#${ids.spin})`}
+      />
+      <text x={-150} y={-118} textAnchor="end" fill="#1d4ed8" fontSize={14} fontWeight={700}>
+        自西向东自转
+      </text>
+    </>
+  );
+});
+
+function InfoBox({ city }: { city: DayNightCityState }) {
+  const tone = city.daytime ? '#d97706' : '#3b82f6';
+  return (
+    <g transform="translate(610 285)">
+      <rect width={250} height={178} rx={18} fill="#ffffff" opacity={0.86} stroke="#bae6fd" />
+      <text x={20} y={32} fill="#475569" fontSize={13}>
+        当前观测城市
+      </text>
+      <text x={20} y={70} fill="#0f172a" fontSize={30} fontWeight={800}>
+        {city.name}
+      </text>
+      <text x={20} y={104} fill={tone} fontSize={18} fontWeight={700}>
+        {`${dayWord(city.daytime)} · ${city.localTime}`}
+      </text>
+      <text x={20} y={132} fill="#334155" fontSize={13}>
+        {`经度 ${city.lon}° · 理论地方时`}
+      </text>
+      <text x={20} y={158} fill="#64748b" fontSize={11.5}>
+        点击地球上的城市点可切换观察对象
+      </text>
+    </g>
+  );
+}

@@ -1,0 +1,360 @@
+import { memo, useCallback, useMemo, useState } from 'react';
+import { Pause, Play } from 'lucide-react';
+import { useInterval, prefersReducedMotion } from '../../../lib/hooks';
+import { useSimulationContext } from '../../SimulationContext';
+import { SimulationWrapper } from '../../SimulationWrapper';
+import { SpeedSlider } from '../shared/SpeedSlider';
+import { useSvgIds } from '../shared/useSvgIds';
+import {
+  MERIDIAN_ARCS,
+  ROTATION_FACTS,
+  ROTATION_KEYWORDS,
+  SPEED_MAX,
+  SPEED_MIN,
+  SPEED_STEP,
+  TICK_MS,
+  advanceAngle,
+  cityStates,
+  rotationDefaults,
+  rotationMetrics,
+  rotationTexts,
+  speedText,
+  type RotationCityState,
+} from './model';
+
+type SideIds = Record<'ocean' | 'night' | 'clip', string>;
+type PoleIds = Record<'ocean' | 'clip' | 'arrow', string>;
+
+/** Land of the side view, in the 300 × 300 drawing; turns with the surface group. */
+const SIDE_LAND = [
+  'M 92 70 C 118 52 160 58 172 80 C 184 102 160 118 148 140 C 138 160 112 158 100 138 C 90 120 70 88 92 70 Z',
+  'M 186 150 C 206 138 236 150 240 176 C 244 204 222 236 200 240 C 184 242 182 222 186 204 C 190 186 168 162 186 150 Z',
+  'M 62 178 C 80 170 104 180 112 198 C 118 214 100 226 82 222 C 64 218 48 190 62 178 Z',
+];
+
+/** Land seen from above the North Pole, in the 260 × 260 drawing. */
+const POLE_LAND = [
+  'M 118 48 C 150 40 184 56 190 86 C 196 110 172 118 150 108 C 132 100 104 98 98 80 C 92 62 104 52 118 48 Z',
+  'M 48 130 C 56 104 86 104 96 126 C 104 144 92 170 72 176 C 54 180 42 152 48 130 Z',
+  'M 150 164 C 172 150 206 160 208 184 C 210 204 184 214 164 208 C 144 202 132 176 150 164 Z',
+];
+
+export function EarthRotationSimulation() {
+  const { mode } = useSimulationContext();
+  const exhibition = mode === 'exhibition';
+  // Exhibition visitors find the globe already turned and moving; a reduced-motion
+  // preference keeps it still until play is pressed.
+  const [initial] = useState(() => rotationDefaults(exhibition));
+  const [playing, setPlaying] = useState(() => initial.playing && !prefersReducedMotion());
+  const [angle, setAngle] = useState(initial.angle);
+  const [speed, setSpeed] = useState(initial.speed);
+  const [labelsShown, setLabelsShown] = useState(initial.labelsShown);
+
+  useInterval(() => setAngle((a) => advanceAngle(a, speed)), playing ? TICK_MS : null);
+
+  const cities = useMemo(() => cityStates(angle), [angle]);
+  const metrics = useMemo(() => rotationMetrics(angle), [angle]);
+  const texts = rotationTexts(exhibition);
+  const togglePlaying = useCallback(() => setPlaying((p) => !p), []);
+  const toggleLabels = useCallback(() => setLabelsShown((s) => !s), []);
+
+  const controls = useMemo(
+    () => (
+      <SpeedSlider
+        label={`旋转速度：${speedText(speed)}`}
+        value={speed}
+        min={SPEED_MIN}
+        max={SPEED_MAX}
+        step={SPEED_STEP}
+        onChange={setSpeed}
+      />
+    ),
+    [speed],
+  );
+
+  return (
+    <SimulationWrapper
+      title={texts.title}
+      description={texts.description}
+      keywords={ROTATION_KEYWORDS}
+      facts={ROTATION_FACTS}
+      tip={texts.tip}
+      metrics={metrics}
+      controls={controls}
+    >
+      <div className="min-h-[420px] bg-gradient-to-br from-sky-100 via-sky-50 to-amber-50 p-4 text-slate-800 dark:from-slate-900 dark:via-slate-900 dark:to-slate-800 dark:text-slate-100 sm:p-5">
+        <div className="mb-4 flex flex-wrap items-center gap-3">
+          <span className="rounded-full bg-sky-600/10 px-2.5 py-1 text-xs font-semibold tracking-wide text-sky-700 dark:bg-sky-400/15 dark:text-sky-300">
+            Earth Rotation
+          </span>
+          <span className="text-sm font-medium text-slate-600 dark:text-slate-300">左侧光源固定，地球自西向东自转</span>
+          <div className="ml-auto flex gap-2">
+            <button
+              type="button"
+              onClick={toggleLabels}
+              aria-pressed={labelsShown}
+              className="rounded-lg border border-sky-200 bg-white/80 px-3 py-1.5 text-sm font-medium text-sky-800 shadow-sm transition hover:bg-white dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700"
+            >
+              {labelsShown ? '隐藏标注' : '显示标注'}
+            </button>
+            <button
+              type="button"
+              onClick={togglePlaying}
+              className="inline-flex items-center gap-1.5 rounded-lg bg-sky-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-sky-700 dark:bg-sky-500 dark:hover:bg-sky-400"
+            >
+              {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+              {playing ? '暂停' : '播放'}
+            </button>
+          </div>
+        </div>
+
+        <div className="grid gap-4 lg:grid-cols-[1.18fr_0.82fr]">
+          <SideViewPanel angle={angle} cities={cities} labelsShown={labelsShown} />
+          <NorthPolePanel angle={angle} />
+        </div>
+      </div>
+    </SimulationWrapper>
+  );
+}
+
+export default EarthRotationSimulation;
+
+interface SideViewPanelProps {
+  angle: number;
+  cities: RotationCityState[];
+  labelsShown: boolean;
+}
+
+function SideViewPanel({ angle, cities, labelsShown }: SideViewPanelProps) {
+  const ids = useSvgIds('ocean', 'night', 'clip');
+  return (
+    <section
+      aria-label="侧视地球"
+      className="flex flex-col rounded-2xl border border-sky-200/70 bg-white/55 p-3 dark:border-slate-700 dark:bg-slate-950/40"
+    >
+      <div className="relative flex h-[236px] items-center">
+        <SunAndBeam />
+        <svg
+          viewBox="0 0 300 300"
+          width={220}
+          height={220}
+          className="relative ml-auto mr-2 shrink-0 sm:mr-8"
+          role="img"
+          aria-label="自西向东自转的地球侧视图"
+        >
+          <SideGlobeBack ids={ids} />
+          <g clipPath={`url(#${ids.clip})`}>
+            <g transform={`rotate(${-angle} 150 150)`}>
+              <SideSurface />
+              {cities.map((city) =>
+                city.visible ? <CityMarker key={city.name} city={city} angle={angle} labelShown={labelsShown} /> : null,
+              )}
+            </g>
+          </g>
+          <SideGlobeFront ids={ids} />
+        </svg>
+      </div>
+      <ul className="mt-3 grid grid-cols-3 gap-2">
+        {cities.map((city) => (
+          <li
+            key={city.name}
+            className="rounded-xl border border-white/70 bg-white/80 px-2 py-1.5 text-center shadow-sm dark:border-slate-700 dark:bg-slate-800/80"
+          >
+            <div className="flex items-center justify-center gap-1.5 text-xs font-semibold">
+              <span className="h-2 w-2 rounded-full" style={{ background: city.color }} aria-hidden="true" />
+              {city.name}
+            </div>
+            <div className="mt-0.5 text-xs tabular-nums text-slate-600 dark:text-slate-300">
+              {city.localTime} · {city.phase}
+            </div>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}
+
+interface CityMarkerProps {
+  city: RotationCityState;
+  angle: number;
+  labelShown: boolean;
+}
+
+function CityMarker({ city, angle, labelShown }: CityMarkerProps) {
+  const lx = city.x + 8;
+  const ly = city.y - 7;
+  return (
+    <g>
+      <circle cx={city.x} cy={city.y} r={5} fill={city.color} stroke="#ffffff" strokeWidth={2} />
+      {labelShown ? (
+        // The label turns back against the surface group so it always reads upright.
+        <text
+          x={lx}
+          y={ly}
+          transform={`rotate(${angle} ${lx} ${ly})`}
+          fill="#ffffff"
+          fontSize={11}
+          fontWeight={700}
+          stroke="#0f172a"
+          strokeWidth={3}
+          strokeOpacity={0.75}
+          paintOrder="stroke"
+        >
+          {city.name}
+        </text>
+      ) : null}
+    </g>
+  );
+}
+
+const SunAndBeam = memo(function SunAndBeam() {
+  return (
+    <div className="pointer-events-none absolute inset-y-0 left-0 flex items-center" aria-hidden="true">
+      <div
+        className="absolute left-[52px] top-1/2 h-[150px] w-[min(46vw,300px)] -translate-y-1/2"
+        style={{
+          background: 'linear-gradient(90deg, rgba(250,204,21,0.55), rgba(253,224,71,0.12))',
+          clipPath: 'polygon(0 0, 100% 30%, 100% 70%, 0 100%)',
+        }}
+      />
+      <div className="relative flex flex-col items-center">
+        <div
+          className="h-16 w-16 rounded-full"
+          style={{
+            background: 'radial-gradient(circle at 40% 40%, #fffbeb, #fde047 45%, #f59e0b)',
+            boxShadow: '0 0 28px 10px rgba(250,204,21,0.55)',
+          }}
+        />
+        <span className="mt-2 rounded-full bg-amber-400/90 px-2 py-0.5 text-xs font-bold text-amber-950">太阳光</span>
+      </div>
+    </div>
+  );
+});
+
+const SideGlobeBack = memo(function SideGlobeBack({ ids }: { ids: SideIds }) {
+  return (
+    <>
+      <defs>
+        <radialGradient id={ids.ocean} cx="40%" cy="38%" r="70%">
+          <stop offset="0%" stopColor="#7dd3fc" />
+          <stop offset="55%" stopColor="#0ea5e9" />
+          <stop offset="100%" stopColor="#075985" />
+        </radialGradient>
+        <linearGradient id={ids.night} x1="0" y1="0" x2="1" y2="0">
+          <stop offset="0%" stopColor="rgba(15,23,42,0)" />
+          <stop offset="48%" stopColor="rgba(15,23,42,0)" />
+          <stop offset="58%" stopColor="rgba(15,23,42,0.34)" />
+          <stop offset="100%" stopColor="rgba(15,23,42,0.86)" />
+        </linearGradient>
+        <clipPath id={ids.clip}>
+          <circle cx={150} cy={150} r={122} />
+        </clipPath>
+      </defs>
+      <circle cx={150} cy={150} r={124} fill={`url(#${ids.ocean})`} />
+    </>
+  );
+});
+
+/** Continents, meridians and equator: redrawn never, only turned by the parent group. */
+const SideSurface = memo(function SideSurface() {
+  return (
+    <>
+      {SIDE_LAND.map((d, i) => (
+        <path key={i} d={d} fill={['#4ade80', '#22c55e', '#65a30d'][i]} opacity={0.9} />
+      ))}
+      {MERIDIAN_ARCS.map((d) => (
+        <path key={d} d={d} fill="none" stroke="#ffffff" strokeWidth={1.2} opacity={0.28} />
+      ))}
+      <ellipse cx={150} cy={150} rx={122} ry={38} fill="none" stroke="#ffffff" strokeWidth={1.5} strokeDasharray="7 7" opacity={0.7} />
+    </>
+  );
+});
+
+const SideGlobeFront = memo(function SideGlobeFront({ ids }: { ids: SideIds }) {
+  return (
+    <>
+      <circle cx={150} cy={150} r={124} fill={`url(#${ids.night})`} />
+      <path d="M 150 26 Q 170 150 150 274" fill="none" stroke="#fb923c" strokeWidth={3} strokeDasharray="8 8" />
+      <line x1={126} y1={12} x2={174} y2={288} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
+    </>
+  );
+});
+
+function NorthPolePanel({ angle }: { angle: number }) {
+  const ids = useSvgIds('ocean', 'clip', 'arrow');
+  return (
+    <section
+      aria-label="北极俯视"
+      className="relative flex flex-col items-center rounded-2xl bg-slate-900 p-4 text-slate-100 shadow-inner dark:bg-slate-950"
+    >
+      <span className="absolute left-0 top-1/2 -translate-y-1/2 rounded-r-full bg-yellow-400 px-2.5 py-1 text-xs font-bold text-yellow-950 shadow">
+        太阳
+      </span>
+      <div className="self-stretch text-center">
+        <div className="text-[11px] font-semibold uppercase tracking-[0.2em] text-cyan-300/80">North Pole View</div>
+        <h3 className="mt-0.5 text-base font-bold">北极俯视：逆时针</h3>
+      </div>
+      <svg viewBox="0 0 260 260" width={192} height={192} className="mt-2" role="img" aria-label="从北极上空看地球逆时针转动">
+        <PoleBack ids={ids} />
+        <g clipPath={`url(#${ids.clip})`}>
+          <g transform={`rotate(${-angle} 130 130)`}>
+            <PoleLand />
+          </g>
+        </g>
+        <PoleFront />
+      </svg>
+      <p className="mt-2 text-center text-xs leading-relaxed text-slate-300">北极上空看，地表逆时针转动 = 自西向东自转</p>
+    </section>
+  );
+}
+
+const PoleBack = memo(function PoleBack({ ids }: { ids: PoleIds }) {
+  return (
+    <>
+      <defs>
+        <radialGradient id={ids.ocean} cx="42%" cy="40%" r="68%">
+          <stop offset="0%" stopColor="#93c5fd" />
+          <stop offset="60%" stopColor="#0284c7" />
+          <stop offset="100%" stopColor="#0f172a" />
+        </radialGradient>
+        <clipPath id={ids.clip}>
+          <circle cx={130} cy={130} r={96} />
+        </clipPath>
+        <marker id={ids.arrow} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={5} markerHeight={5} orient="auto-start-reverse">
+          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#22d3ee" />
+        </marker>
+      </defs>
+      <circle cx={130} cy={130} r={104} fill="none" stroke="#94a3b8" strokeWidth={1.5} strokeDasharray="5 6" opacity={0.7} />
+      <path
+        d="M 130 26 A 104 104 0 0 0 26 130"
+        fill="none"
+        stroke="#22d3ee"
+        strokeWidth={3.5}
+        strokeLinecap="round"
+        markerEnd={`url(#${ids.arrow})`}
+      />
+      <circle cx={130} cy={130} r={98} fill={`url(#${ids.ocean})`} />
+    </>
+  );
+});
+
+const PoleLand = memo(function PoleLand() {
+  return (
+    <>
+      {POLE_LAND.map((d, i) => (
+        <path key={i} d={d} fill={['#4ade80', '#22c55e', '#84cc16'][i]} opacity={0.85} />
+      ))}
+    </>
+  );
+});
+
+const PoleFront = memo(function PoleFront() {
+  return (
+    <>
+      <text x={130} y={112} textAnchor="middle" fill="#ffffff" fontSize={13} fontWeight={700}>
+        北极
+      </text>
+      <circle cx={130} cy={130} r={7} fill="#ffffff" stroke="#0f172a" strokeWidth={1.5} />
+    </>
+  );
+});
