@@ -1,0 +1,186 @@
+import { roundHalfUp } from '../../../lib/format';
+
+export type SolarTermKey = 'spring' | 'summer' | 'autumn' | 'winter';
+
+/** A key solar term; `sunAngle` is the sun's declination in degrees, north positive. */
+export interface SolarTerm {
+  key: SolarTermKey;
+  name: string;
+  date: string;
+  directPoint: string;
+  sunAngle: number;
+}
+
+export const SOLAR_TERMS: readonly SolarTerm[] = [
+  { key: 'spring', name: '春分', date: '3月21日前后', directPoint: '赤道', sunAngle: 0 },
+  { key: 'summer', name: '夏至', date: '6月22日前后', directPoint: '北回归线(23°26′N)', sunAngle: 23.5 },
+  { key: 'autumn', name: '秋分', date: '9月23日前后', directPoint: '赤道', sunAngle: 0 },
+  { key: 'winter', name: '冬至', date: '12月22日前后', directPoint: '南回归线(23°26′S)', sunAngle: -23.5 },
+];
+
+export function solarTerm(key: SolarTermKey): SolarTerm {
+  return SOLAR_TERMS.find((term) => term.key === key) ?? SOLAR_TERMS[1];
+}
+
+export const DEFAULT_TERM: SolarTermKey = 'summer';
+export const DEFAULT_LATITUDE = 40;
+export const LATITUDE_MIN = -66.5;
+export const LATITUDE_MAX = 66.5;
+export const LATITUDE_STEP = 0.5;
+
+/** The latitudes of the day-length table, south to north. */
+export const REFERENCE_LATITUDES: readonly number[] = [-66.5, -40, -23.5, 0, 23.5, 40, 66.5];
+
+/** "40°N", "0.5°N", "23.5°S"; the equator reads 赤道. */
+export function latitudeLabel(latitude: number): string {
+  if (latitude > 0) return `${latitude}°N`;
+  if (latitude < 0) return `${-latitude}°S`;
+  return '赤道';
+}
+
+const RAD = Math.PI / 180;
+
+/**
+ * Day length in hours at latitude φ when the sun stands overhead at δ, to one
+ * decimal. Inside the polar circles the sunset equation has no solution, so
+ * polar day and night are decided before it is used.
+ */
+export function dayLength(latitude: number, declination: number): number {
+  if (Math.abs(latitude) + Math.abs(declination) >= 90) {
+    return (latitude > 0 && declination > 0) || (latitude < 0 && declination < 0) ? 24 : 0;
+  }
+  const m = -Math.tan(latitude * RAD) * Math.tan(declination * RAD);
+  if (m > 1) return 0;
+  if (m < -1) return 24;
+  const halfDayArc = Math.acos(m) / RAD;
+  return roundHalfUp((2 * halfDayArc) / 15, 1);
+}
+
+export function nightLength(dayHours: number): number {
+  return roundHalfUp(24 - dayHours, 1);
+}
+
+/** Noon sun altitude in degrees (unrounded). */
+export function noonAltitude(latitude: number, declination: number): number {
+  return 90 - Math.abs(latitude - declination);
+}
+
+/** Hours as shown on the cards: "14.9h", "12h", "0h". */
+export function hoursText(hours: number): string {
+  return `${roundHalfUp(hours, 1)}h`;
+}
+
+/** A table cell: polar day and night by name, other lengths in hours. */
+export function tableCellText(dayHours: number): string {
+  if (dayHours === 24) return '极昼';
+  if (dayHours === 0) return '极夜';
+  return hoursText(dayHours);
+}
+
+/** "73.5°" — always one decimal. */
+export function altitudeText(degrees: number): string {
+  return `${roundHalfUp(degrees, 1).toFixed(1)}°`;
+}
+
+/** The table cell nearest the chosen latitude is ringed when it lies within 1°. */
+export function isNearLatitude(reference: number, latitude: number): boolean {
+  return Math.abs(reference - latitude) < 1;
+}
+
+export interface DayLengthRow {
+  latitude: number;
+  label: string;
+  dayHours: number;
+  text: string;
+}
+
+export function dayLengthTable(declination: number): DayLengthRow[] {
+  return REFERENCE_LATITUDES.map((latitude) => {
+    const dayHours = dayLength(latitude, declination);
+    return { latitude, label: latitudeLabel(latitude), dayHours, text: tableCellText(dayHours) };
+  });
+}
+
+export interface SeasonReadout {
+  directPoint: string;
+  latitudeLabel: string;
+  dayHours: number;
+  nightHours: number;
+  altitude: number;
+}
+
+export function seasonReadout(term: SolarTerm, latitude: number): SeasonReadout {
+  const dayHours = dayLength(latitude, term.sunAngle);
+  return {
+    directPoint: term.directPoint,
+    latitudeLabel: latitudeLabel(latitude),
+    dayHours,
+    nightHours: nightLength(dayHours),
+    altitude: noonAltitude(latitude, term.sunAngle),
+  };
+}
+
+// ---- Scene geometry (600 × 400 view box; Earth-relative positions are from its centre) ----
+
+export const SUN_CENTER = { x: 100, y: 200 } as const;
+export const EARTH_CENTER = { x: 400, y: 200 } as const;
+export const EARTH_RADIUS = 150;
+export const AXIS_TILT = 23.5;
+
+/** The far ends of the five sun rays move with the overhead sun. */
+export function rayEndYs(declination: number): number[] {
+  return [0, 1, 2, 3, 4].map((s) => 80 + 60 * s + 2 * declination);
+}
+
+/** The overhead-sun marker's height relative to the Earth's centre. */
+export function subsolarY(declination: number): number {
+  return -2.35 * declination;
+}
+
+/** The chosen latitude's line height relative to the Earth's centre. */
+export function latitudeLineY(latitude: number): number {
+  return (-latitude * EARTH_RADIUS) / 90;
+}
+
+export interface ParallelLine {
+  label: string;
+  y: number;
+  halfWidth: number;
+  equator: boolean;
+}
+
+export const PARALLELS: readonly ParallelLine[] = [
+  { label: '66.5°N', y: -100, halfWidth: 60, equator: false },
+  { label: '23.5°N', y: -55, halfWidth: 120, equator: false },
+  { label: '赤道', y: 0, halfWidth: 150, equator: true },
+  { label: '23.5°S', y: 55, halfWidth: 120, equator: false },
+  { label: '66.5°S', y: 100, halfWidth: 60, equator: false },
+];
+
+// ---- Frame texts ----
+
+export const SEASONS_TITLE = '四季的形成';
+export const SEASONS_DESCRIPTION = '观察太阳直射点移动如何导致昼夜长短和正午太阳高度的变化';
+export const SEASONS_KEYWORDS: readonly string[] = ['太阳直射点', '昼夜长短', '正午太阳高度', '四季变化'];
+export const SEASONS_TIP = '拖动纬度滑块，观察不同纬度在不同季节的昼长变化';
+export const SEASONS_FACTS: readonly string[] = [
+  '太阳直射点在南北回归线之间往返移动，周期为一年',
+  '夏至日北半球昼最长夜最短，冬至日相反',
+  '春分秋分全球昼夜等长，各为12小时',
+  '正午太阳高度 = 90° - |当地纬度 - 直射点纬度|',
+];
+
+/** The view's own key-point list: the frame's facts with the polar note as the fourth item. */
+export const SEASONS_KEY_POINTS: readonly string[] = [
+  ...SEASONS_FACTS.slice(0, 3),
+  '极圈内有极昼极夜现象，赤道上全年昼夜等长',
+  ...SEASONS_FACTS.slice(3),
+];
+
+export function tableHeading(term: SolarTerm): string {
+  return `不同纬度昼长（${term.name}）`;
+}
+
+export function labelToggleText(labelsShown: boolean): string {
+  return `${labelsShown ? '隐藏' : '显示'}晨昏线标注`;
+}

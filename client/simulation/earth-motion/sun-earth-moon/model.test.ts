@@ -1,0 +1,134 @@
+import { describe, expect, it } from 'vitest';
+import {
+  SKY_STARS,
+  SUN_POSITION,
+  SYNODIC_MONTH_DAYS as S,
+  YEAR_DAYS as Y,
+  advanceDay,
+  moonPhaseIndex,
+  motionText,
+  phaseDiscPoints,
+  skyState,
+} from './model';
+
+/** Area and horizontal extent of a polygon given as SVG points. */
+function shape(points: string) {
+  const pts = points.split(' ').map((p) => p.split(',').map(Number) as [number, number]);
+  let twice = 0;
+  for (let i = 0; i < pts.length; i += 1) {
+    const [x1, y1] = pts[i];
+    const [x2, y2] = pts[(i + 1) % pts.length];
+    twice += x1 * y2 - x2 * y1;
+  }
+  const xs = pts.map(([x]) => x);
+  return { area: Math.abs(twice) / 2, minX: Math.min(...xs), maxX: Math.max(...xs) };
+}
+
+const disc = Math.PI * 50 * 50;
+const distance = (a: { x: number; y: number }, b: { x: number; y: number }) => Math.hypot(a.x - b.x, a.y - b.y);
+
+describe('positions and names through the year and the month', () => {
+  it('starts at new moon beside the spring equinox', () => {
+    const s = skyState(0);
+    expect(s.earth.x).toBeCloseTo(685, 9);
+    expect(s.earth.y).toBeCloseTo(300, 9);
+    expect(s.moon.x).toBeCloseTo(623, 9);
+    expect(s.moon.y).toBeCloseTo(300, 9);
+    expect(s.phaseName).toBe('朔月');
+    expect(motionText(s)).toBe('公转第 0 天 · 春分附近');
+  });
+
+  it.each([
+    // day, phase name
+    [S / 8, '娥眉月'],
+    [S / 4, '上弦月'],
+    [(3 * S) / 8, '盈凸月'],
+    [S / 2, '满月'],
+    [(5 * S) / 8, '亏凸月'],
+    [(3 * S) / 4, '下弦月'],
+    [(7 * S) / 8, '残月'],
+    [S, '朔月'],
+    [S - 0.1, '朔月'],
+  ])('day %d is %s', (day, name) => expect(skyState(day).phaseName).toBe(name));
+
+  it('puts the full moon on the far side of the Earth from the Sun', () => {
+    const s = skyState(S / 2);
+    expect(distance(s.moon, SUN_POSITION)).toBeGreaterThan(distance(s.earth, SUN_POSITION) + 55);
+    expect(distance(s.moon, s.earth)).toBeCloseTo(62, 9);
+  });
+
+  it.each([
+    // day, Earth x, Earth y, season
+    [Y / 4, 430, 442, '夏至附近'],
+    [Y / 2, 175, 300, '秋分附近'],
+    [(3 * Y) / 4, 430, 158, '冬至附近'],
+  ])('at day %d the Earth stands at (%d, %d), %s', (day, x, y, season) => {
+    const s = skyState(day);
+    expect(s.earth.x).toBeCloseTo(x, 6);
+    expect(s.earth.y).toBeCloseTo(y, 6);
+    expect(s.seasonLabel).toBe(season);
+  });
+
+  it('changes season label 45° either side of each quarter point', () => {
+    expect(skyState(Y / 8 - 0.01).seasonLabel).toBe('春分附近');
+    expect(skyState(Y / 8).seasonLabel).toBe('夏至附近');
+    expect(skyState(Y - 1).seasonLabel).toBe('春分附近');
+  });
+
+  it('shows day 365 before the year wraps to 0', () => {
+    expect(motionText(skyState(364.6))).toBe('公转第 365 天 · 春分附近');
+    expect(advanceDay(364.6, 1)).toBeCloseTo(0.1, 9);
+    expect(advanceDay(364.5, 1)).toBe(0);
+  });
+});
+
+describe('animation step', () => {
+  it.each([
+    [0, 1, 0.75],
+    [0, 5, 3.75],
+    [10, 0.25, 10.1875],
+  ])('from day %d at speed %d the next day is %d', (day, speed, next) => expect(advanceDay(day, speed)).toBeCloseTo(next, 9));
+
+  it('stays inside the year over many ticks', () => {
+    let day = 0;
+    for (let i = 0; i < 2000; i += 1) {
+      day = advanceDay(day, 5);
+      expect(day).toBeGreaterThanOrEqual(0);
+      expect(day).toBeLessThan(Y);
+    }
+  });
+});
+
+describe('phase disc', () => {
+  it.each([
+    // phase angle, lit fraction of the disc, lit side
+    [0, 0, null],
+    [Math.PI / 2, 0.5, 'right'],
+    [Math.PI, 1, null],
+    [(3 * Math.PI) / 2, 0.5, 'left'],
+  ] as const)('at ψ = %d the lit area is %d of the disc, %s side', (psi, fraction, side) => {
+    const lit = shape(phaseDiscPoints(psi, 110, 102));
+    expect(lit.area / disc).toBeCloseTo(fraction, 2);
+    if (side === 'right') expect(lit.minX).toBeGreaterThanOrEqual(110 - 1e-9);
+    if (side === 'left') expect(lit.maxX).toBeLessThanOrEqual(110 + 1e-9);
+  });
+
+  it('grows while waxing and shrinks while waning', () => {
+    const areas = [0.3, 1, 2, 3, 4, 5, 6].map((psi) => shape(phaseDiscPoints(psi, 0, 0)).area);
+    expect(areas[0]).toBeLessThan(areas[1]);
+    expect(areas[1]).toBeLessThan(areas[2]);
+    expect(areas[2]).toBeLessThan(areas[3]);
+    expect(areas[4]).toBeGreaterThan(areas[5]);
+    expect(areas[5]).toBeGreaterThan(areas[6]);
+  });
+
+  it('rounds half a step up to the next phase', () => {
+    expect(moonPhaseIndex((Math.PI * 2) / 16)).toBe(1);
+    expect(moonPhaseIndex((Math.PI * 2 * 15.5) / 16)).toBe(0);
+  });
+});
+
+it('lays 130 stars on the lattice', () => {
+  expect(SKY_STARS).toHaveLength(130);
+  expect(SKY_STARS[7]).toEqual({ x: 707, y: 469, r: 1.35, opacity: 0.24 });
+});
