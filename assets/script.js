@@ -790,7 +790,8 @@
       var r = readout(d);
       state.day = r.day;
       state.current = r;
-      if (el.slider.value !== r.dayText) el.slider.value = r.dayText;
+      // The range input keeps its own spelling of the number ("7.4", "0"); compare values.
+      if (parseFloat(el.slider.value) !== parseFloat(r.dayText)) el.slider.value = r.dayText;
       el.slider.setAttribute('aria-valuetext', '第 ' + r.dayText + ' 天，' + r.phaseName + '，' + r.tideName);
       setText(el.dayText, '第 ' + r.dayText + ' 天');
       setText(el.phaseName, r.phaseName);
