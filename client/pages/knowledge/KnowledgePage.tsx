@@ -1,4 +1,163 @@
-/** Not built yet: the page arrives with its own change. */
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { MotionConfig } from 'framer-motion';
+import { Link, useNavigate, useParams, useSearchParams } from 'react-router-dom';
+import { ArrowLeft } from 'lucide-react';
+import { recordRecentSim } from '../../data/recentSims';
+import { updateStudyProgress } from '../../data/studyStore';
+import { SimulationContext } from '../../simulation/SimulationContext';
+import CourseLayout from './CourseLayout';
+import { downloadText } from './download';
+import ExhibitionLayout from './ExhibitionLayout';
+import ExperimentLayout from './ExperimentLayout';
+import { buildContextValue, buildReportMarkdown, pointHref, reportFileName, resolveKnowledgePage } from './knowledgeModel';
+import PresentationOverlay from './PresentationOverlay';
+
+function requestFullScreen(): void {
+  const root = document.documentElement;
+  if (typeof root.requestFullscreen !== 'function') return;
+  try {
+    // A refusal (no user gesture, policy, unsupported) leaves the overlay without full screen.
+    root.requestFullscreen().catch(() => undefined);
+  } catch {
+    /* older engines throw instead of rejecting */
+  }
+}
+
+function leaveFullScreen(): void {
+  if (!document.fullscreenElement || typeof document.exitFullscreen !== 'function') return;
+  try {
+    document.exitFullscreen().catch(() => undefined);
+  } catch {
+    /* nothing to undo */
+  }
+}
+
+function NotFound() {
+  return (
+    <div className="flex min-h-[70vh] flex-col items-center justify-center gap-5 px-4 text-center" data-layout="not-found">
+      <h1 className="text-2xl font-bold text-[var(--text-primary)]">未找到该知识点</h1>
+      <Link
+        to="/"
+        className="inline-flex items-center gap-2 rounded-full bg-cyan-600 px-5 py-2 text-sm font-semibold text-white shadow-sm transition-colors hover:bg-cyan-700"
+      >
+        <ArrowLeft className="h-4 w-4" aria-hidden="true" />
+        返回首页
+      </Link>
+    </div>
+  );
+}
+
+/** One knowledge point with its simulation, in course, experiment or exhibition mode. */
 export default function KnowledgePage() {
-  return <div className="min-h-[40vh]" data-page="KnowledgePage" />;
+  const { knowledgeId = '' } = useParams();
+  const [searchParams] = useSearchParams();
+  const exhibitionId = searchParams.get('exhibition');
+  const navigate = useNavigate();
+
+  const model = useMemo(() => resolveKnowledgePage(knowledgeId, exhibitionId), [knowledgeId, exhibitionId]);
+  // Both survive moving to another point: the page stays mounted across ids.
+  const [presenting, setPresenting] = useState(false);
+  const [comparing, setComparing] = useState(false);
+
+  const mode = model?.mode ?? 'course';
+  const stop = model?.stop;
+  const note = model?.note;
+  const contextValue = useMemo(() => buildContextValue(mode, knowledgeId, stop, note), [mode, knowledgeId, stop, note]);
+
+  const pointId = model?.point.id;
+  useEffect(() => {
+    if (!pointId) return;
+    recordRecentSim(pointId);
+    updateStudyProgress(pointId, { visited: true });
+  }, [pointId]);
+
+  const startPresenting = useCallback(() => {
+    setPresenting(true);
+    requestFullScreen();
+  }, []);
+
+  const stopPresenting = useCallback(() => {
+    setPresenting(false);
+    leaveFullScreen();
+  }, []);
+
+  // Leaving full screen by any means (the browser's own key included) ends the presentation.
+  useEffect(() => {
+    const onChange = () => {
+      if (!document.fullscreenElement) setPresenting(false);
+    };
+    document.addEventListener('fullscreenchange', onChange);
+    return () => document.removeEventListener('fullscreenchange', onChange);
+  }, []);
+
+  const previousId = model?.previous?.id;
+  const nextId = model?.next?.id;
+  const goPrevious = useCallback(() => {
+    if (previousId) navigate(pointHref(previousId));
+  }, [navigate, previousId]);
+  const goNext = useCallback(() => {
+    if (nextId) navigate(pointHref(nextId));
+  }, [navigate, nextId]);
+
+  useEffect(() => {
+    if (!presenting) return undefined;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        stopPresenting();
+      } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+        // Arrow keys belong to a focused slider or text field, not to stepping.
+        const target = event.target;
+        if (target instanceof Element && target.closest('input, textarea, select, [contenteditable="true"], [role="slider"]')) return;
+        event.preventDefault();
+        if (event.key === 'ArrowLeft') goPrevious();
+        else goNext();
+      }
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [presenting, stopPresenting, goPrevious, goNext]);
+
+  const exportReport = useCallback(() => {
+    if (!model?.note) return;
+    const text = buildReportMarkdown(model.point.title, model.note, new Date());
+    downloadText(text, reportFileName(model.point.title), 'text/markdown;charset=utf-8');
+  }, [model]);
+
+  if (!model) return <NotFound />;
+
+  const { point } = model;
+  return (
+    <SimulationContext.Provider value={contextValue}>
+      <MotionConfig reducedMotion="user">
+        <div className="mx-auto w-full max-w-7xl px-4 py-6 sm:px-6 lg:px-8" data-knowledge-id={point.id} data-mode={model.mode}>
+          {model.mode === 'exhibition' ? (
+            <ExhibitionLayout model={model} onPresent={startPresenting} />
+          ) : model.mode === 'experiment' ? (
+            <ExperimentLayout
+              model={model}
+              comparing={comparing}
+              onToggleCompare={() => setComparing((on) => !on)}
+              onExport={exportReport}
+              onPresent={startPresenting}
+            />
+          ) : (
+            <CourseLayout model={model} onPresent={startPresenting} />
+          )}
+        </div>
+        {presenting ? (
+          <PresentationOverlay
+            point={point}
+            isExperiment={model.isExperiment}
+            previous={model.previous}
+            next={model.next}
+            onPrevious={goPrevious}
+            onNext={goNext}
+            onExit={stopPresenting}
+          />
+        ) : null}
+      </MotionConfig>
+    </SimulationContext.Provider>
+  );
 }

@@ -1,0 +1,200 @@
+import { getAllKnowledgePoints } from '../../data/catalogue';
+import { experimentNotes } from '../../data/experimentNotes';
+import { topicOverviews } from '../../data/topicOverviews';
+import {
+  buildContextValue,
+  buildReportMarkdown,
+  chooseMode,
+  coreConcept,
+  guideHint,
+  keyConceptSentence,
+  keyProcess,
+  labNumber,
+  reportFileName,
+  resolveKnowledgePage,
+  sequenceNeighbours,
+  typicalCase,
+} from './knowledgeModel';
+
+describe('resolveKnowledgePage', () => {
+  it.each([
+    // id, exhibition query, mode, stop number (0 = none), previous, next
+    ['earth-rotation', null, 'course', 0, undefined, 'sun-earth-moon'],
+    ['groundwater-cone-lab', null, 'experiment', 0, 'freeze-thaw-weathering-lab', undefined],
+    ['river-bed-erosion-lab', 'river-life', 'exhibition', 2, 'pollution-control', 'alluvial-fan-lab'],
+    ['river-bed-erosion-lab', 'urban-storm', 'experiment', 0, 'pollution-control', 'alluvial-fan-lab'],
+    ['river-bed-erosion-lab', 'no-such-route', 'experiment', 0, 'pollution-control', 'alluvial-fan-lab'],
+    ['disaster-risk', 'warming-chain', 'exhibition', 5, 'carbon-cycle', 'marine-resources'],
+    ['urban-heat-island', 'urban-storm', 'exhibition', 2, 'urban-planning', 'agriculture-location'],
+    ['urban-heat-island', 'urbanization-story', 'exhibition', 5, 'urban-planning', 'agriculture-location'],
+    ['earth-rotation', 'river-life', 'course', 0, undefined, 'sun-earth-moon'],
+    ['earth-rotation', '', 'course', 0, undefined, 'sun-earth-moon'],
+  ] as const)('%s with exhibition %s is %s', (id, exhibition, mode, stopNumber, previous, next) => {
+    const model = resolveKnowledgePage(id, exhibition);
+    expect(model).not.toBeNull();
+    expect(model?.mode).toBe(mode);
+    expect(model?.stopIndex).toBe(stopNumber - 1);
+    expect(model?.route?.id).toBe(stopNumber ? exhibition : undefined);
+    expect(model?.previous?.id).toBe(previous);
+    expect(model?.next?.id).toBe(next);
+  });
+
+  it('gives the note only to experiment points and nothing for an unknown id', () => {
+    expect(resolveKnowledgePage('groundwater-cone-lab', null)?.note?.conclusion).toBe('抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。');
+    expect(resolveKnowledgePage('earth-rotation', null)?.note).toBeUndefined();
+    expect(resolveKnowledgePage('no-such-point', null)).toBeNull();
+    expect(resolveKnowledgePage('', 'river-life')).toBeNull();
+  });
+
+  it('picks the stop texts of the route it was opened with', () => {
+    expect(resolveKnowledgePage('urban-heat-island', 'urban-storm')?.stop?.focus).toBe('城市下垫面改变热环境');
+    expect(resolveKnowledgePage('urban-heat-island', 'urbanization-story')?.stop?.focus).toBe('城市扩张对热环境的影响');
+  });
+});
+
+describe('chooseMode and sequenceNeighbours', () => {
+  it.each([
+    [true, true, 'exhibition'],
+    [true, false, 'exhibition'],
+    [false, true, 'experiment'],
+    [false, false, 'course'],
+  ] as const)('stop %s, experiment %s → %s', (hasStop, isExperiment, mode) => {
+    expect(chooseMode(hasStop, isExperiment)).toBe(mode);
+  });
+
+  it('has no neighbours at the ends or for an id outside the sequence', () => {
+    const seq = [{ id: 'a' }, { id: 'b' }, { id: 'c' }];
+    expect(sequenceNeighbours(seq, 'a')).toEqual({ previous: undefined, next: { id: 'b' } });
+    expect(sequenceNeighbours(seq, 'c')).toEqual({ previous: { id: 'b' }, next: undefined });
+    expect(sequenceNeighbours(seq, 'x')).toEqual({ previous: undefined, next: undefined });
+  });
+});
+
+describe('buildContextValue', () => {
+  const stop = { knowledgeId: 'k', title: 't', focus: 'f', scene: 's', evidence: 'e' };
+  const note = { background: 'b', method: 'm', conclusion: 'c' };
+
+  it('carries the stop and the note only when given, reduced to their texts', () => {
+    expect(buildContextValue('course', 'earth-rotation', undefined, undefined)).toEqual({ mode: 'course', knowledgeId: 'earth-rotation' });
+    expect(buildContextValue('exhibition', 'k', stop, note)).toEqual({
+      mode: 'exhibition',
+      knowledgeId: 'k',
+      exhibitionStop: { title: 't', focus: 'f', scene: 's', evidence: 'e' },
+      experimentNote: note,
+    });
+  });
+});
+
+describe('lesson and report texts', () => {
+  it.each([
+    ['地球绕地轴自西向东旋转，产生昼夜交替', '地球绕地轴自西向东旋转', '地球绕地轴自西向东旋转。'],
+    ['没有逗号的说明', '没有逗号的说明', '没有逗号的说明。'],
+    ['以句号结尾。', '以句号结尾。', '以句号结尾。'],
+  ])('cuts %s before its first comma', (description, concept, sentence) => {
+    expect(coreConcept(description)).toBe(concept);
+    expect(keyConceptSentence(description)).toBe(sentence);
+  });
+
+  it('builds the notebook process and case from the keywords', () => {
+    expect(keyProcess(['自转', '昼夜交替', '地方时', '角速度'])).toBe('自转 → 昼夜交替 → 地方时');
+    expect(keyProcess(['甲'])).toBe('甲');
+    expect(typicalCase(['甲', '乙'], '标题')).toBe('乙');
+    expect(typicalCase([], '标题')).toBe('标题');
+  });
+
+  it('numbers a lab with the first six characters of its id', () => {
+    expect(labNumber('groundwater-cone-lab')).toBe('LAB-ground');
+    expect(labNumber('abc')).toBe('LAB-abc');
+  });
+
+  it('writes the report line by line with the local export time', () => {
+    const note = { background: '背景句。', method: '方法句。', conclusion: '结论句。' };
+    const text = buildReportMarkdown('地下水降落漏斗实验', note, new Date(2024, 2, 5, 9, 7, 3));
+    expect(text.split('\n')).toEqual([
+      '# 地下水降落漏斗实验 实验报告',
+      '## 实验背景',
+      '背景句。',
+      '## 实验方法',
+      '方法句。',
+      '## 观测指标',
+      '变量、阈值、结果',
+      '## 实验结论',
+      '结论句。',
+      '导出时间：2024-03-05 09:07:03',
+    ]);
+    expect(reportFileName('地下水降落漏斗实验')).toBe('地下水降落漏斗实验-实验报告.md');
+  });
+
+  it('names the route and stop in the guide hint', () => {
+    expect(guideHint('一条河流的一生', 2)).toBe(
+      '建议按编号依次进入展项：先观察现象，再调节变量，最后回到路线解释链，形成一段完整讲解。当前位于「一条河流的一生」路线第 2 站。',
+    );
+  });
+});
+
+describe('experiment notes', () => {
+  // The three sliders of each lab: the method must name them.
+  const labVariables: Record<string, [string, string, string]> = {
+    'river-bed-erosion-lab': ['流量', '河床坡度', '泥沙补给'],
+    'alluvial-fan-lab': ['出山口流量', '泥沙供给', '坡度骤减强度'],
+    'infiltration-runoff-lab': ['降雨强度', '植被覆盖', '土壤颗粒透水性'],
+    'urban-flood-lab': ['硬化地表比例', '降雨强度', '海绵设施'],
+    'surface-heating-lab': ['太阳辐射', '风速散热', '地表湿度'],
+    'albedo-temperature-lab': ['太阳辐射', '积雪覆盖', '深色污染物'],
+    'meander-cutoff-lab': ['流量', '河岸抗蚀性', '洪水强度'],
+    'coastal-erosion-lab': ['波浪能量', '工程防护', '植被护岸'],
+    'groundwater-pollution-lab': ['含水层渗透性', '抽水强度', '污染源强度'],
+    'dune-migration-lab': ['风速', '供沙量', '障碍物强度'],
+    'loess-deposition-lab': ['风速', '供沙量', '地形阻滞'],
+    'greenhouse-bottle-lab': ['二氧化碳浓度', '光照强度', '通风散热'],
+    'slope-failure-lab': ['坡度', '降雨入渗', '植被根系'],
+    'debris-flow-lab': ['暴雨强度', '松散物源', '沟谷坡度'],
+    'glacier-melt-lab': ['气温升高', '冰面反照率', '新增降雪'],
+    'soil-salinization-lab': ['蒸发强度', '灌溉水量', '排水条件'],
+    'cloud-condensation-lab': ['水汽含量', '冷却强度', '凝结核数量'],
+    'orographic-rain-lab': ['水汽含量', '风速', '山体高度'],
+    'density-current-lab': ['盐度', '水温', '搅动混合'],
+    'delta-growth-lab': ['入海流量', '泥沙含量', '波浪改造'],
+    'freeze-thaw-weathering-lab': ['裂隙含水量', '冻融循环次数', '岩石硬度'],
+    'groundwater-cone-lab': ['抽水强度', '地下水补给', '含水层渗透性'],
+  };
+
+  it('has one note for each point of the experiments category and none else', () => {
+    const labs = getAllKnowledgePoints()
+      .filter((p) => p.category === 'experiments')
+      .map((p) => p.id);
+    expect(Object.keys(experimentNotes).sort()).toEqual([...labs].sort());
+    expect(labs).toHaveLength(22);
+  });
+
+  it.each(Object.entries(labVariables))('names the three variables of %s in its method', (id, variables) => {
+    const note = experimentNotes[id];
+    for (const variable of variables) expect(note.method).toContain(variable);
+    for (const text of [note.background, note.method, note.conclusion]) {
+      expect(text.endsWith('。')).toBe(true);
+      expect(text.split('。').length - 1).toBeLessThanOrEqual(2);
+    }
+  });
+
+  it('keeps the two given rows verbatim', () => {
+    expect(experimentNotes['urban-flood-lab']).toEqual({
+      background: '城市硬化地表减少雨水下渗并加快汇流，容易使洪峰提前、变高，形成城市内涝。',
+      method: '调节硬化地表比例、降雨强度和海绵设施，观察径流系数和积水高度变化。',
+      conclusion: '硬化比例越高，内涝风险越大；绿地、透水铺装和调蓄池可以削减洪峰。',
+    });
+  });
+});
+
+describe('topic overviews', () => {
+  it('has five lessons of three to five sentences with their key points and two cases', () => {
+    expect(Object.keys(topicOverviews).sort()).toEqual(['rock-cycle', 'service-location', 'soil-profile', 'vertical-zonality', 'zonality']);
+    for (const row of Object.values(topicOverviews)) {
+      const sentences = row.overview.split('。').filter(Boolean).length;
+      expect(sentences).toBeGreaterThanOrEqual(3);
+      expect(sentences).toBeLessThanOrEqual(5);
+      expect(row.keyPoints.length).toBeGreaterThanOrEqual(4);
+      expect(row.keyPoints.length).toBeLessThanOrEqual(5);
+      expect(row.caseStudies).toHaveLength(2);
+    }
+  });
+});
