@@ -1,0 +1,207 @@
+import { readFileSync } from 'node:fs';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { getAllKnowledgePoints } from '../client/data/catalogue';
+import { exhibitionRoutes } from '../client/data/exhibitions';
+import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
+
+let session: Session;
+
+beforeAll(async () => {
+  session = await launch();
+});
+
+afterAll(async () => {
+  await session?.close();
+});
+
+/** The simulation frame (or the placeholder view) of the page's main slot, once its module has loaded. */
+function frameSelector(id: string, mode: string): string {
+  return `[data-knowledge-id="${id}"][data-mode="${mode}"] :is([data-simulation-mode], [data-testid="default-simulation"])`;
+}
+
+async function open(page: Page, path: string): Promise<void> {
+  await page.goto(url(`/platform${path}`));
+  await page.waitForSelector('[data-layout]');
+}
+
+/** Client-side navigation, as a link inside the client would do it. */
+async function navigate(page: Page, path: string): Promise<void> {
+  await page.evaluate((target) => {
+    window.history.pushState({}, '', target);
+    window.dispatchEvent(new PopStateEvent('popstate'));
+  }, `/platform${path}`);
+}
+
+async function withPage<T>(run: (watched: WatchedPage) => Promise<T>): Promise<T> {
+  const watched = await watchedPage(session);
+  try {
+    return await run(watched);
+  } finally {
+    await watched.page.close();
+  }
+}
+
+describe('knowledge page', () => {
+  it('shows the course lesson of earth-rotation with its self-test', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/earth-rotation');
+      await page.waitForSelector(frameSelector('earth-rotation', 'course'));
+      expect(await page.getByRole('heading', { level: 1 }).first().textContent()).toBe('地球的自转');
+      for (const text of ['课程讲解', '课堂演示', '学习目标', '关键概念', '所属模块', '课堂讲授流程', '课堂笔记']) {
+        expect(await page.getByText(text, { exact: true }).count(), text).toBeGreaterThan(0);
+      }
+      expect(await page.getByRole('heading', { name: '课后自测 (4题)' }).count()).toBe(1);
+      expect(await page.getByRole('group', { name: /^第 \d 题选项$/ }).count()).toBe(4);
+      const recent = await page.evaluate(() => window.localStorage.getItem('orvane-recent-sims'));
+      expect(JSON.parse(recent ?? '[]')[0]).toBe('earth-rotation');
+      expect(errors).toEqual([]);
+    }));
+
+  it('shows the experiment bench of groundwater-cone-lab with its note', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/groundwater-cone-lab');
+      await page.waitForSelector(frameSelector('groundwater-cone-lab', 'experiment'));
+      for (const text of [
+        '编号：LAB-ground',
+        '实验：地下水降落漏斗实验',
+        '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
+        '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
+        '科学探究流程',
+      ]) {
+        expect(await page.getByText(text, { exact: true }).count(), text).toBeGreaterThan(0);
+      }
+      expect(await page.getByText('抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。').count()).toBeGreaterThan(0);
+      expect(await page.getByText(/课后自测/).count()).toBe(0);
+
+      await page.getByRole('button', { name: '对比实验' }).click();
+      await page.getByRole('region', { name: 'A 组：基准方案' }).waitFor();
+      await page.getByRole('region', { name: 'B 组：调整变量' }).waitFor();
+      expect(await page.getByRole('button', { name: '关闭对比' }).count()).toBe(1);
+      expect(errors).toEqual([]);
+    }));
+
+  it('shows stop 2 of 5 on river-life and falls back to the bench on a route without the point', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/river-bed-erosion-lab?exhibition=river-life');
+      await page.waitForSelector(frameSelector('river-bed-erosion-lab', 'exhibition'));
+      expect(await page.getByText('第 2 / 5 站', { exact: true }).count()).toBe(1);
+      expect(await page.getByRole('link', { name: /^第 \d 站：/ }).count()).toBe(5);
+      expect(await page.getByRole('link', { name: '下一站：曲流演化' }).count()).toBe(1);
+
+      await open(page, '/knowledge/river-bed-erosion-lab?exhibition=urban-storm');
+      await page.waitForSelector(frameSelector('river-bed-erosion-lab', 'experiment'));
+      expect(await page.getByText(/第 \d \/ \d 站/).count()).toBe(0);
+      expect(errors).toEqual([]);
+    }));
+
+  it('ends warming-chain at disaster-risk with the way back to the route', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/disaster-risk?exhibition=warming-chain');
+      await page.waitForSelector(frameSelector('disaster-risk', 'exhibition'));
+      expect(await page.getByText('第 5 / 5 站', { exact: true }).count()).toBe(1);
+      expect(await page.getByText('路线终点', { exact: true }).count()).toBe(1);
+      const back = page.getByRole('link', { name: '返回展厅概览' });
+      expect(await back.getAttribute('href')).toBe('/platform/exhibitions/warming-chain');
+      expect(errors).toEqual([]);
+    }));
+
+  it('presents, steps with the arrow keys and leaves with Escape', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/earth-rotation');
+      await page.waitForSelector(frameSelector('earth-rotation', 'course'));
+      await page.getByRole('button', { name: '全屏演示' }).click();
+      const overlay = page.getByRole('dialog');
+      await overlay.getByText('Presentation Mode').waitFor();
+      expect(await overlay.getByRole('button', { name: '上一题' }).isDisabled()).toBe(true);
+
+      await page.keyboard.press('ArrowRight');
+      await page.waitForURL(/\/platform\/knowledge\/sun-earth-moon$/);
+      await overlay.getByRole('heading', { name: '日地月系统运动' }).waitFor();
+      await page.keyboard.press('ArrowLeft');
+      await page.waitForURL(/\/platform\/knowledge\/earth-rotation$/);
+      await overlay.getByRole('heading', { name: '地球的自转' }).waitFor();
+
+      await page.keyboard.press('Escape');
+      await overlay.waitFor({ state: 'detached' });
+      expect(await page.evaluate(() => document.fullscreenElement === null)).toBe(true);
+
+      // Leaving full screen by other means also ends the presentation.
+      await page.getByRole('button', { name: '全屏演示' }).click();
+      await overlay.waitFor();
+      const fullScreen = await page.evaluate(() => document.fullscreenElement !== null);
+      if (fullScreen) {
+        await page.evaluate(() => document.exitFullscreen());
+        await overlay.waitFor({ state: 'detached' });
+      }
+      expect(errors).toEqual([]);
+    }));
+
+  it('downloads the experiment report as Markdown', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/groundwater-cone-lab');
+      const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: '导出报告' }).click()]);
+      expect(download.suggestedFilename()).toBe('地下水降落漏斗实验-实验报告.md');
+      const text = readFileSync(await download.path(), 'utf8');
+      const lines = text.split('\n');
+      expect(lines.slice(0, 9)).toEqual([
+        '# 地下水降落漏斗实验 实验报告',
+        '## 实验背景',
+        '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
+        '## 实验方法',
+        '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
+        '## 观测指标',
+        '变量、阈值、结果',
+        '## 实验结论',
+        '抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。',
+      ]);
+      expect(lines[9]).toMatch(/^导出时间：\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
+      expect(errors).toEqual([]);
+    }));
+
+  it('shows the not-found block for an unknown id', () =>
+    withPage(async ({ page, errors }) => {
+      await open(page, '/knowledge/no-such-point');
+      // The profile is shared with the other tests: start from empty storage.
+      await page.evaluate(() => window.localStorage.clear());
+      await page.reload();
+      await page.waitForSelector('[data-layout]');
+      expect(await page.getByRole('heading', { name: '未找到该知识点' }).count()).toBe(1);
+      expect(await page.getByRole('link', { name: '返回首页' }).getAttribute('href')).toMatch(/^\/platform\/?$/);
+      expect(await page.evaluate(() => [window.localStorage.getItem('orvane-recent-sims'), window.localStorage.getItem('orvane-study-progress')])).toEqual([null, null]);
+      expect(errors).toEqual([]);
+    }));
+
+  it(
+    'opens every point in its mode, and every route stop as an exhibit, without console errors',
+    () =>
+      withPage(async ({ page, errors }) => {
+        const points = getAllKnowledgePoints();
+        expect(points).toHaveLength(106);
+        const visits = [
+          ...points.map((p) => ({ path: `/knowledge/${p.id}`, id: p.id, mode: p.category === 'experiments' ? 'experiment' : 'course' })),
+          ...exhibitionRoutes.flatMap((route) =>
+            route.stops.map((stop) => ({
+              path: `/knowledge/${stop.knowledgeId}?exhibition=${route.id}`,
+              id: stop.knowledgeId,
+              mode: 'exhibition',
+            })),
+          ),
+        ];
+        await open(page, visits[0].path);
+        const failures: string[] = [];
+        for (const visit of visits) {
+          const before = errors.length;
+          await navigate(page, visit.path);
+          try {
+            await page.waitForSelector(frameSelector(visit.id, visit.mode), { timeout: 15_000 });
+          } catch {
+            failures.push(`${visit.path}: no ${visit.mode} frame`);
+          }
+          if (errors.length > before) failures.push(`${visit.path}: ${errors.slice(before).join(' | ')}`);
+        }
+        expect(failures).toEqual([]);
+      }),
+    600_000,
+  );
+});
