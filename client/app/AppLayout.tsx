@@ -103,7 +103,7 @@ export function AppLayout() {
             <span className="flex h-10 w-10 items-center justify-center rounded-xl bg-gradient-to-br from-cyan-500 via-teal-500 to-emerald-500 shadow-md shadow-teal-500/30 transition-transform duration-300 group-hover:rotate-6 group-hover:scale-105">
               <Globe2 className="h-5 w-5 text-white" aria-hidden="true" />
             </span>
-            <span className="hidden leading-tight sm:block">
+            <span className="hidden whitespace-nowrap leading-tight sm:block">
               <span className="block text-base font-bold tracking-wide text-[color:var(--text-primary)]">澜澜带你看地理</span>
               <span className="block text-xs text-[color:var(--text-secondary)]">地理模拟·数字星球·工具箱</span>
             </span>
@@ -114,7 +114,7 @@ export function AppLayout() {
               <Link
                 to="/"
                 aria-current={homeActive ? 'page' : undefined}
-                className={`group flex items-center gap-2 rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
+                className={`group flex items-center gap-2 whitespace-nowrap rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
                   homeActive
                     ? 'bg-gradient-to-r from-cyan-500/15 to-emerald-500/15 text-emerald-700 shadow-sm ring-1 ring-emerald-500/25 dark:text-emerald-300'
                     : 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'

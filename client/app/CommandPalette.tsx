@@ -296,11 +296,13 @@ export function CommandPalette() {
         type="button"
         aria-label="搜索"
         onClick={() => setOpen(true)}
-        className="hidden h-10 items-center gap-2 rounded-full border border-[color:var(--border-color)] bg-[color:var(--bg-secondary)] pl-3 pr-2 text-sm text-[color:var(--text-tertiary)] shadow-sm transition-colors hover:border-cyan-400/60 hover:text-[color:var(--text-secondary)] lg:flex"
+        title="搜索 (Ctrl+K)"
+        className="hidden h-10 min-w-[2.5rem] items-center justify-center gap-2 rounded-full border border-[color:var(--border-color)] bg-[color:var(--bg-secondary)] text-sm text-[color:var(--text-tertiary)] shadow-sm transition-colors hover:border-cyan-400/60 hover:text-[color:var(--text-secondary)] lg:flex xl:justify-start xl:pl-3 xl:pr-2"
       >
-        <Search className="h-4 w-4" aria-hidden="true" />
-        <span className="pr-4">搜索知识点...</span>
-        <span className="flex items-center gap-0.5" aria-hidden="true">
+        <Search className="h-4 w-4 shrink-0" aria-hidden="true" />
+        {/* Narrow desktops get the icon alone so the navigation bar keeps one line. */}
+        <span className="hidden whitespace-nowrap pr-4 xl:inline">搜索知识点...</span>
+        <span className="hidden items-center gap-0.5 xl:flex" aria-hidden="true">
           <kbd className="flex h-6 min-w-[1.5rem] items-center justify-center rounded-md border border-[color:var(--border-color)] bg-[color:var(--bg-primary)] px-1 font-sans text-xs">⌘</kbd>
           <kbd className="flex h-6 min-w-[1.5rem] items-center justify-center rounded-md border border-[color:var(--border-color)] bg-[color:var(--bg-primary)] px-1 font-sans text-xs">K</kbd>
         </span>

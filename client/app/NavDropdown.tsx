@@ -68,7 +68,7 @@ export function NavDropdown({ active, icon: Icon, label, children }: NavDropdown
           if (!returningFocus.current) setOpen(true);
         }}
         onClick={() => setOpen(true)}
-        className={`group flex items-center gap-2 rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
+        className={`group flex items-center gap-2 whitespace-nowrap rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
           active
             ? 'bg-gradient-to-r from-cyan-500/15 to-emerald-500/15 text-emerald-700 shadow-sm ring-1 ring-emerald-500/25 dark:text-emerald-300'
             : 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'
