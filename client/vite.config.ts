@@ -15,6 +15,18 @@ export default defineConfig({
     target: 'chrome109',
     cssTarget: 'chrome109',
     chunkSizeWarningLimit: 1500,
+    rollupOptions: {
+      output: {
+        // Shared libraries in chunks of their own: the entry document preloads them,
+        // and a page change never re-downloads them.
+        manualChunks(id: string) {
+          if (!id.includes('node_modules')) return undefined;
+          if (/[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|@remix-run)[\\/]/.test(id)) return 'react';
+          if (/[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/.test(id)) return 'motion';
+          return undefined;
+        },
+      },
+    },
   },
   test: {
     environment: 'jsdom',
