@@ -1,0 +1,31 @@
+import type { MotionProps, Target } from 'framer-motion';
+
+type Entrance = Pick<MotionProps, 'initial' | 'animate' | 'whileInView' | 'viewport' | 'transition'>;
+interface Offset {
+  x?: number;
+  y?: number;
+  scale?: number;
+}
+
+const SETTLED: Target = { opacity: 1, x: 0, y: 0, scale: 1 };
+
+function start(offset: Offset): Target {
+  return { opacity: 0, x: offset.x ?? 0, y: offset.y ?? 0, scale: offset.scale ?? 1 };
+}
+
+/** Fade in while sliding a few pixels into place; nothing moves under reduced motion. */
+export function fadeIn(reduced: boolean | null, delay = 0, offset: Offset = { y: 16 }): Entrance {
+  if (reduced) return { initial: false };
+  return { initial: start(offset), animate: SETTLED, transition: { duration: 0.45, delay, ease: 'easeOut' } };
+}
+
+/** Like fadeIn, but waits until the element scrolls into view (once). */
+export function fadeInOnView(reduced: boolean | null, delay = 0, offset: Offset = { y: 16 }): Entrance {
+  if (reduced) return { initial: false };
+  return {
+    initial: start(offset),
+    whileInView: SETTLED,
+    viewport: { once: true, margin: '0px 0px -40px 0px' },
+    transition: { duration: 0.45, delay, ease: 'easeOut' },
+  };
+}
