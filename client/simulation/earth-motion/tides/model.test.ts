@@ -8,6 +8,7 @@ import {
   advanceOrbitCounter,
   applySite,
   bulgePoints,
+  highWaterAngles,
   curveX,
   curveY,
   moonAngle,
@@ -69,6 +70,23 @@ describe('tide cases', () => {
     expect(axisGap(tideReadout(model()).beta, Math.PI)).toBeLessThan(1e-9);
     const quarter = tideReadout(model({ lunarDay: D / 4 }));
     expect(axisGap(quarter.beta, quarter.mu)).toBeLessThan(1e-9);
+  });
+});
+
+describe('high-water labels', () => {
+  const gapTo = (angle: number, target: number) => Math.abs(Math.atan2(Math.sin(angle - target), Math.cos(angle - target)));
+
+  it.each([
+    ['new moon', 0],
+    ['first quarter', D / 4],
+    ['full moon', D / 2],
+    ['last quarter', (3 * D) / 4],
+    ['a crescent', 3.69],
+  ])('at %s the near-side high water faces the Moon', (_, lunarDay) => {
+    const r = tideReadout(model({ lunarDay }));
+    const { near, far } = highWaterAngles(r.beta, r.mu);
+    expect(gapTo(near, r.mu)).toBeLessThan(Math.PI / 2);
+    expect(gapTo(far, r.mu)).toBeGreaterThan(Math.PI / 2);
   });
 });
 

@@ -215,6 +215,16 @@ export function bulgeDirection(model: Pick<TideModel, 'lunarDay' | 'lunarForce' 
   return 0.5 * Math.atan2(s * Math.sin(2 * mu) + a * Math.sin(2 * Math.PI), s * Math.cos(2 * mu) + a * Math.cos(2 * Math.PI));
 }
 
+/**
+ * The two high-water directions, β and β + π, told apart: the one facing the
+ * Moon is the near-side high water, the other the far-side one. β itself is
+ * only defined up to a half turn, so either may face the Moon.
+ */
+export function highWaterAngles(beta: number, mu: number): { near: number; far: number } {
+  const facesMoon = Math.cos(beta - mu) >= Math.cos(beta + Math.PI - mu);
+  return facesMoon ? { near: beta, far: beta + Math.PI } : { near: beta + Math.PI, far: beta };
+}
+
 export interface Point {
   x: number;
   y: number;
@@ -319,6 +329,7 @@ export interface TideReadout {
   tide: DailyTide;
   currentLevel: number;
   mu: number;
+  psi: number;
   beta: number;
 }
 
@@ -331,6 +342,7 @@ export function tideReadout(model: TideModel): TideReadout {
     tide: dailyTide(model),
     currentLevel: tideLevel(model, model.localHour),
     mu: moonAngle(model.lunarDay),
+    psi: tidePhaseAngle(model.lunarDay),
     beta: bulgeDirection(model),
   };
 }

@@ -1,0 +1,537 @@
+import { memo, useCallback, useId, useMemo, useState } from 'react';
+import { Eye, EyeOff, Pause, Play, RotateCcw } from 'lucide-react';
+import { useInterval } from '../../../lib/hooks';
+import { formatFixed } from '../../../lib/format';
+import { SimulationWrapper } from '../../SimulationWrapper';
+import { useSvgIds } from '../shared/useSvgIds';
+import {
+  DEFAULT_SITE,
+  DEFAULT_TIDE_MODEL,
+  OBSERVATION_SITES,
+  ORBIT_COUNTER_START,
+  SYNODIC_MONTH_DAYS,
+  TICK_MS,
+  TIDES_DESCRIPTION,
+  TIDES_FACTS,
+  TIDES_KEYWORDS,
+  TIDES_TIP,
+  TIDES_TITLE,
+  TIDE_MODEL_NOTE,
+  TIDE_SLIDERS,
+  TIDE_TASKS,
+  advanceHour,
+  advanceLunarDay,
+  advanceOrbitCounter,
+  applySite,
+  bulgePoints,
+  curvePath,
+  curveX,
+  curveY,
+  highWaterAngles,
+  insetAngle,
+  metresText,
+  moonAngleLabel,
+  observationSite,
+  phaseDiscPoints,
+  polar,
+  resultCards,
+  siteAngle,
+  smoothClosedPath,
+  sliderValueText,
+  tideReadout,
+  type DailyTide,
+  type Point,
+  type SiteId,
+  type TideModel,
+  type TideModelKey,
+  type TideReadout,
+  type TideSlider,
+} from './model';
+
+type TideIds = Record<'sunFill' | 'sunGlow' | 'earthFill' | 'moonFill' | 'backdrop' | 'arrow', string>;
+
+const EARTH: Point = { x: 390, y: 240 };
+const SUN: Point = { x: 82, y: 240 };
+const MOON_DISTANCE = 168;
+const EARTH_RADIUS = 62;
+
+/** 82 faint stars on a fixed lattice. */
+const STARS = Array.from({ length: 82 }, (_, k) => ({
+  x: (113 * k) % 900,
+  y: (71 * k) % 560,
+  r: (k % 3) + 0.45,
+  opacity: 0.12 + 0.03 * (k % 4),
+}));
+
+const SCENE_BUTTON =
+  'inline-flex items-center gap-1.5 rounded-lg border border-white/15 bg-white/10 px-3 py-1.5 text-sm font-semibold text-slate-100 transition hover:bg-white/20';
+const SIDE_BUTTON =
+  'inline-flex flex-1 items-center justify-center gap-1.5 rounded-lg border border-[var(--border-color)] bg-[var(--bg-tertiary)] px-3 py-2 text-sm font-semibold text-[var(--text-primary)] transition hover:brightness-95';
+
+/** The view looks the same in every mode; its controls are part of its content. */
+export function TidesSimulation() {
+  return (
+    <SimulationWrapper title={TIDES_TITLE} description={TIDES_DESCRIPTION} keywords={TIDES_KEYWORDS} facts={TIDES_FACTS} tip={TIDES_TIP}>
+      <TidesContent />
+    </SimulationWrapper>
+  );
+}
+
+export default TidesSimulation;
+
+/** Holds the model below the frame, so a tick redraws the content only. */
+function TidesContent() {
+  const [model, setModel] = useState<TideModel>(DEFAULT_TIDE_MODEL);
+  const [siteId, setSiteId] = useState<SiteId>(DEFAULT_SITE);
+  const [dayPlaying, setDayPlaying] = useState(false);
+  const [monthPlaying, setMonthPlaying] = useState(false);
+  const [guidesShown, setGuidesShown] = useState(true);
+  const [orbitCounter, setOrbitCounter] = useState(ORBIT_COUNTER_START);
+
+  useInterval(
+    () => {
+      setModel((m) => ({
+        ...m,
+        localHour: dayPlaying ? advanceHour(m.localHour) : m.localHour,
+        lunarDay: monthPlaying ? advanceLunarDay(m.lunarDay) : m.lunarDay,
+      }));
+      if (monthPlaying) setOrbitCounter(advanceOrbitCounter);
+    },
+    dayPlaying || monthPlaying ? TICK_MS : null,
+  );
+
+  const readout = useMemo(() => tideReadout(model), [model]);
+  const site = observationSite(siteId);
+  const ids = useSvgIds('sunFill', 'sunGlow', 'earthFill', 'moonFill', 'backdrop', 'arrow');
+
+  const setValue = useCallback((key: TideModelKey, value: number) => setModel((m) => ({ ...m, [key]: value })), []);
+  const pickSite = useCallback((id: SiteId) => {
+    setSiteId(id);
+    setModel((m) => applySite(m, id));
+  }, []);
+  const reset = useCallback(() => {
+    setModel(DEFAULT_TIDE_MODEL);
+    setSiteId(DEFAULT_SITE);
+    setDayPlaying(false);
+    setMonthPlaying(false);
+  }, []);
+
+  return (
+    <div className="space-y-4 p-3 sm:p-4">
+      <div className="grid gap-4 2xl:grid-cols-[minmax(0,1fr)_340px]">
+        <section className="overflow-hidden rounded-2xl border border-slate-800 bg-slate-950 text-slate-100 shadow-lg">
+          <div className="flex flex-wrap items-start gap-3 p-4 sm:p-5">
+            <div className="min-w-0 flex-1 basis-72">
+              <div className="text-[11px] font-semibold uppercase tracking-[0.2em] text-cyan-300/80">Tides &amp; Moon Phase</div>
+              <h3 className="mt-0.5 text-lg font-bold text-white">潮汐形成与潮位响应</h3>
+              <p className="mt-1 text-sm leading-relaxed text-slate-300">
+                上方水体轮廓表示引潮势方向，不等同于真实海岸水位；右下曲线表示某一观测点随地球自转在 24 小时内经历的潮位变化。
+              </p>
+            </div>
+            <div className="flex flex-wrap gap-2">
+              <button type="button" className={SCENE_BUTTON} onClick={() => setDayPlaying((p) => !p)}>
+                {dayPlaying ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+                {dayPlaying ? '暂停日变化' : '播放日变化'}
+              </button>
+              <button type="button" className={SCENE_BUTTON} onClick={() => setMonthPlaying((p) => !p)}>
+                {monthPlaying ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+                {monthPlaying ? '暂停月日期' : '播放月日期'}
+              </button>
+              <button type="button" className={SCENE_BUTTON} onClick={reset}>
+                <RotateCcw className="h-4 w-4" aria-hidden="true" />
+                重置
+              </button>
+            </div>
+          </div>
+          <TideScene
+            ids={ids}
+            model={model}
+            readout={readout}
+            siteName={site.name}
+            guidesShown={guidesShown}
+            orbitCounter={orbitCounter}
+          />
+        </section>
+
+        <div className="space-y-4">
+          <section className="control-panel !gap-3" aria-labelledby={`${ids.backdrop}-vars`}>
+            <div className="flex flex-wrap items-start justify-between gap-2">
+              <div>
+                <h4 id={`${ids.backdrop}-vars`} className="text-sm font-bold">
+                  实验变量
+                </h4>
+                <p className="text-xs text-[var(--text-secondary)]">控制变量，观察潮差和潮位曲线</p>
+              </div>
+              <button
+                type="button"
+                onClick={() => setGuidesShown((g) => !g)}
+                className="inline-flex items-center gap-1 rounded-md px-2 py-1 text-xs font-medium text-[var(--accent)] hover:bg-[var(--accent-soft)]"
+              >
+                {guidesShown ? <EyeOff className="h-3.5 w-3.5" aria-hidden="true" /> : <Eye className="h-3.5 w-3.5" aria-hidden="true" />}
+                {guidesShown ? '隐藏辅助线' : '显示辅助线'}
+              </button>
+            </div>
+
+            <SitePicker siteId={siteId} note={site.note} onPick={pickSite} />
+
+            {TIDE_SLIDERS.map((slider) => (
+              <TideSliderRow key={slider.key} slider={slider} value={model[slider.key]} onChange={setValue} />
+            ))}
+
+            <div className="flex flex-wrap gap-2">
+              <button type="button" className={SIDE_BUTTON} onClick={() => setValue('lunarDay', 0)}>
+                大潮情境
+              </button>
+              <button type="button" className={SIDE_BUTTON} onClick={() => setValue('lunarDay', SYNODIC_MONTH_DAYS / 4)}>
+                小潮情境
+              </button>
+              <button type="button" className={SIDE_BUTTON} onClick={reset}>
+                <RotateCcw className="h-4 w-4" aria-hidden="true" />
+                重置
+              </button>
+            </div>
+          </section>
+
+          <TaskList />
+        </div>
+      </div>
+
+      <div className="grid grid-cols-2 gap-3 lg:grid-cols-4">
+        {resultCards(readout).map((card) => (
+          <div key={card.label} className="info-card">
+            <span className="info-card-title">{card.label}</span>
+            <span className="info-card-value">{card.value}</span>
+            <span className="text-xs leading-relaxed text-[var(--text-tertiary)]">{card.hint}</span>
+          </div>
+        ))}
+      </div>
+
+      <p className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 text-sm leading-relaxed text-[var(--text-secondary)]">
+        <strong className="text-[var(--text-primary)]">模型说明：</strong>
+        {TIDE_MODEL_NOTE}
+      </p>
+    </div>
+  );
+}
+
+function SitePicker({ siteId, note, onPick }: { siteId: SiteId; note: string; onPick: (id: SiteId) => void }) {
+  const id = useId();
+  return (
+    <div className="space-y-1">
+      <label htmlFor={id} className="control-label">
+        选择观察点
+      </label>
+      <select
+        id={id}
+        value={siteId}
+        onChange={(e) => onPick(e.target.value as SiteId)}
+        className="w-full rounded-lg border border-[var(--border-color)] bg-[var(--bg-primary)] px-3 py-2 text-sm text-[var(--text-primary)]"
+      >
+        {OBSERVATION_SITES.map((s) => (
+          <option key={s.id} value={s.id}>
+            {s.name}
+          </option>
+        ))}
+      </select>
+      <p className="text-xs text-[var(--text-secondary)]">{note}</p>
+    </div>
+  );
+}
+
+interface TideSliderRowProps {
+  slider: TideSlider;
+  value: number;
+  onChange: (key: TideModelKey, value: number) => void;
+}
+
+const TideSliderRow = memo(function TideSliderRow({ slider, value, onChange }: TideSliderRowProps) {
+  const id = useId();
+  const text = sliderValueText(slider, value);
+  return (
+    <div>
+      <div className="flex items-center justify-between gap-2">
+        <label htmlFor={id} className="control-label">
+          {slider.label}
+        </label>
+        <span className="rounded-full bg-[var(--accent-soft)] px-2 py-0.5 text-xs font-semibold tabular-nums text-[var(--text-primary)]">
+          {text}
+        </span>
+      </div>
+      <input
+        id={id}
+        type="range"
+        className="control-slider w-full"
+        min={slider.min}
+        max={slider.max}
+        step={slider.step}
+        value={value}
+        aria-valuetext={text}
+        onChange={(e) => onChange(slider.key, Number(e.target.value))}
+      />
+    </div>
+  );
+});
+
+const TaskList = memo(function TaskList() {
+  return (
+    <section className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 text-[var(--text-primary)]">
+      <h4 className="mb-2 text-sm font-bold">课堂探究任务</h4>
+      <ul className="space-y-2">
+        {TIDE_TASKS.map((task) => (
+          <li key={task} className="text-sm leading-relaxed text-[var(--text-secondary)]">
+            {task}
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+});
+
+interface TideSceneProps {
+  ids: TideIds;
+  model: TideModel;
+  readout: TideReadout;
+  siteName: string;
+  guidesShown: boolean;
+  orbitCounter: number;
+}
+
+function TideScene({ ids, model, readout, siteName, guidesShown, orbitCounter }: TideSceneProps) {
+  const { mu, beta } = readout;
+  const bulges = useMemo(
+    () => [66, 62, 54].map((r) => smoothClosedPath(bulgePoints(EARTH, r, model.lunarForce, model.solarForce, mu))),
+    [model.lunarForce, model.solarForce, mu],
+  );
+  const moon = polar(EARTH, MOON_DISTANCE, mu);
+  const site = polar(EARTH, 67, siteAngle(model.localHour));
+  const high = highWaterAngles(beta, mu);
+  const markers = [
+    { label: '高潮', angle: high.near, distance: 160, high: true },
+    { label: '背向侧高潮', angle: high.far, distance: 160, high: true },
+    { label: '低潮', angle: beta + Math.PI / 2, distance: 144, high: false },
+    { label: '低潮', angle: beta - Math.PI / 2, distance: 144, high: false },
+  ];
+
+  return (
+    <svg viewBox="0 0 900 560" className="block h-auto w-full" role="img" aria-label="月球和太阳引潮力形成的潮汐隆起与观测点潮位">
+      <TideBackdrop ids={ids} />
+
+      <path d={bulges[0]} fill="#38bdf8" fillOpacity={0.12} stroke="#7dd3fc" strokeOpacity={0.3} />
+      <path d={bulges[1]} fill="#0369a1" stroke="#e0f2fe" strokeWidth={1.5} strokeOpacity={0.8} />
+      <path d={bulges[2]} fill="#7dd3fc" fillOpacity={0.16} />
+
+      <EarthDisc ids={ids} />
+
+      <circle cx={site.x} cy={site.y} r={6} fill="#f472b6" stroke="#ffffff" strokeWidth={1.5} />
+      <text x={site.x + 10} y={site.y + 4} fill="#fbcfe8" fontSize={12} fontWeight={700} stroke="#020617" strokeWidth={3} paintOrder="stroke">
+        {siteName}
+      </text>
+
+      <g transform={`translate(${formatFixed(moon.x, 2)} ${formatFixed(moon.y, 2)})`}>
+        <MoonShape ids={ids} />
+        <text y={46} fill="#e2e8f0" fontSize={12} fontWeight={700} textAnchor="middle">
+          {moonAngleLabel(mu)}
+        </text>
+      </g>
+
+      {guidesShown ? <TideGuides mu={mu} /> : null}
+
+      {/* Above the Moon, which would otherwise hide the near-side marker at new and full moon. */}
+      <g fontSize={12} fontWeight={700}>
+        {markers.map((m, i) => {
+          const dot = polar(EARTH, m.distance, m.angle);
+          const text = polar(EARTH, m.distance + 14, m.angle);
+          const cos = Math.cos(m.angle);
+          // Labels sit outside their marker, so they stay clear of the water outline.
+          const anchor = cos > 0.35 ? 'start' : cos < -0.35 ? 'end' : 'middle';
+          const dy = Math.sin(m.angle) > 0.35 ? 12 : Math.sin(m.angle) < -0.35 ? -4 : 4;
+          return (
+            <g key={i}>
+              <circle cx={dot.x} cy={dot.y} r={5} fill={m.high ? '#38bdf8' : '#94a3b8'} stroke="#f8fafc" strokeWidth={1.5} />
+              <text
+                x={text.x}
+                y={text.y + dy}
+                textAnchor={anchor}
+                fill={m.high ? '#bae6fd' : '#cbd5e1'}
+                stroke="#020617"
+                strokeWidth={3}
+                paintOrder="stroke"
+              >
+                {m.label}
+              </text>
+            </g>
+          );
+        })}
+      </g>
+
+      <PhasePanel ids={ids} psi={readout.psi} phaseName={readout.phase.name} />
+      <TidePanel tide={readout.tide} hour={model.localHour} level={readout.currentLevel} />
+      <RevolutionInset ids={ids} counter={orbitCounter} />
+    </svg>
+  );
+}
+
+/** Sky, Sun and the Moon's orbit: drawn once per visit. */
+const TideBackdrop = memo(function TideBackdrop({ ids }: { ids: TideIds }) {
+  return (
+    <>
+      <defs>
+        <linearGradient id={ids.backdrop} x1="0" y1="0" x2="1" y2="1">
+          <stop offset="0%" stopColor="#020617" />
+          <stop offset="100%" stopColor="#0f172a" />
+        </linearGradient>
+        <radialGradient id={ids.sunFill} cx="42%" cy="40%" r="65%">
+          <stop offset="0%" stopColor="#fff7ad" />
+          <stop offset="55%" stopColor="#fbbf24" />
+          <stop offset="100%" stopColor="#f97316" />
+        </radialGradient>
+        <radialGradient id={ids.sunGlow} cx="50%" cy="50%" r="50%">
+          <stop offset="40%" stopColor="#fbbf24" stopOpacity={0.4} />
+          <stop offset="100%" stopColor="#f97316" stopOpacity={0} />
+        </radialGradient>
+        <radialGradient id={ids.earthFill} cx="38%" cy="36%" r="70%">
+          <stop offset="0%" stopColor="#a5f3fc" />
+          <stop offset="55%" stopColor="#0ea5e9" />
+          <stop offset="100%" stopColor="#0f172a" />
+        </radialGradient>
+        <radialGradient id={ids.moonFill} cx="38%" cy="36%" r="70%">
+          <stop offset="0%" stopColor="#f8fafc" />
+          <stop offset="55%" stopColor="#cbd5e1" />
+          <stop offset="100%" stopColor="#64748b" />
+        </radialGradient>
+        <marker id={ids.arrow} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={6} markerHeight={6} orient="auto-start-reverse">
+          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#22d3ee" />
+        </marker>
+      </defs>
+      <rect width={900} height={560} fill={`url(#${ids.backdrop})`} />
+      <g fill="#ffffff">
+        {STARS.map((s, k) => (
+          <circle key={k} cx={s.x} cy={s.y} r={s.r} opacity={s.opacity} />
+        ))}
+      </g>
+      <circle cx={SUN.x} cy={SUN.y} r={78} fill={`url(#${ids.sunGlow})`} />
+      <circle cx={SUN.x} cy={SUN.y} r={45} fill={`url(#${ids.sunFill})`} />
+      <text x={SUN.x} y={SUN.y + 66} fill="#fde68a" fontSize={14} fontWeight={700} textAnchor="middle">
+        太阳
+      </text>
+      <line x1={SUN.x + 50} y1={SUN.y} x2={EARTH.x - 170} y2={EARTH.y} stroke="#facc15" strokeWidth={1.5} strokeDasharray="6 6" opacity={0.7} />
+      <circle cx={EARTH.x} cy={EARTH.y} r={MOON_DISTANCE} fill="none" stroke="#94a3b8" strokeWidth={1.2} strokeDasharray="5 7" opacity={0.55} />
+    </>
+  );
+});
+
+const EarthDisc = memo(function EarthDisc({ ids }: { ids: TideIds }) {
+  return (
+    <g>
+      <circle cx={EARTH.x} cy={EARTH.y} r={EARTH_RADIUS} fill={`url(#${ids.earthFill})`} />
+      <path
+        d={`M ${EARTH.x - 34} ${EARTH.y - 24} c 12 -16 34 -14 40 0 c 6 14 -10 22 -22 18 c -12 -4 -26 -2 -18 -18 z`}
+        fill="#22c55e"
+        opacity={0.85}
+      />
+      <path
+        d={`M ${EARTH.x + 10} ${EARTH.y + 14} c 14 -8 30 0 28 14 c -2 12 -18 16 -26 10 c -8 -6 -12 -18 -2 -24 z`}
+        fill="#4ade80"
+        opacity={0.8}
+      />
+      {/* Below the lowest reach of the Moon and the marker labels. */}
+      <text x={EARTH.x} y={EARTH.y + 222} fill="#cbd5e1" fontSize={13} textAnchor="middle">
+        观测点随地球自转经过潮汐隆起区
+      </text>
+    </g>
+  );
+});
+
+const MoonShape = memo(function MoonShape({ ids }: { ids: TideIds }) {
+  return (
+    <>
+      <circle r={29} fill={`url(#${ids.moonFill})`} />
+      <circle cx={-9} cy={-7} r={5} fill="#94a3b8" opacity={0.7} />
+      <circle cx={8} cy={8} r={3.5} fill="#94a3b8" opacity={0.7} />
+    </>
+  );
+});
+
+function TideGuides({ mu }: { mu: number }) {
+  const toMoon = polar(EARTH, MOON_DISTANCE, mu);
+  const away = polar(EARTH, 142, mu + Math.PI);
+  const label = polar(EARTH, 112, mu);
+  const toSun = polar(EARTH, 142, Math.PI);
+  return (
+    <g strokeWidth={1.5} fill="none">
+      <line x1={EARTH.x} y1={EARTH.y} x2={toMoon.x} y2={toMoon.y} stroke="#e2e8f0" strokeDasharray="5 5" opacity={0.8} />
+      <line x1={EARTH.x} y1={EARTH.y} x2={away.x} y2={away.y} stroke="#e2e8f0" strokeDasharray="5 5" opacity={0.4} />
+      <line x1={EARTH.x} y1={EARTH.y} x2={toSun.x} y2={toSun.y} stroke="#facc15" strokeDasharray="5 5" opacity={0.8} />
+      <text x={label.x} y={label.y - 8} fill="#f1f5f9" stroke="#020617" strokeWidth={3} paintOrder="stroke" fontSize={12} fontWeight={700} textAnchor="middle">
+        月球双隆起
+      </text>
+      <text x={toSun.x + 30} y={toSun.y + 20} fill="#fde68a" stroke="#020617" strokeWidth={3} paintOrder="stroke" fontSize={12} fontWeight={700} textAnchor="middle">
+        太阳潮方向
+      </text>
+    </g>
+  );
+}
+
+function PhasePanel({ ids, psi, phaseName }: { ids: TideIds; psi: number; phaseName: string }) {
+  return (
+    <g transform="translate(650 42)">
+      <rect width={210} height={184} rx={14} fill="#0f172a" fillOpacity={0.9} stroke="#334155" />
+      <text x={105} y={24} fill="#cbd5e1" fontSize={13} fontWeight={600} textAnchor="middle">
+        从地球看到的月相
+      </text>
+      <circle cx={105} cy={92} r={50} fill="#1e293b" stroke="#475569" />
+      <polygon points={phaseDiscPoints(psi, 105, 92)} fill={`url(#${ids.moonFill})`} />
+      <text x={105} y={170} fill="#f8fafc" fontSize={20} fontWeight={800} textAnchor="middle">
+        {phaseName}
+      </text>
+    </g>
+  );
+}
+
+function TidePanel({ tide, hour, level }: { tide: DailyTide; hour: number; level: number }) {
+  const path = useMemo(() => curvePath(tide), [tide]);
+  const left = curveX(0);
+  const right = curveX(24);
+  return (
+    <g transform="translate(625 276)">
+      <rect width={245} height={222} rx={14} fill="#0f172a" fillOpacity={0.9} stroke="#334155" />
+      <text x={14} y={24} fill="#cbd5e1" fontSize={13} fontWeight={600}>
+        24小时观测潮位
+      </text>
+      <line x1={left} y1={150} x2={right} y2={150} stroke="#64748b" strokeWidth={1} />
+      <line x1={left} y1={40} x2={left} y2={150} stroke="#64748b" strokeWidth={1} />
+      <path d={path} fill="none" stroke="#38bdf8" strokeWidth={2.2} strokeLinejoin="round" />
+      <circle cx={curveX(hour)} cy={curveY(level, tide)} r={5} fill="#facc15" stroke="#0f172a" strokeWidth={1.5} />
+      <text x={14} y={178} fill="#f8fafc" fontSize={13} fontWeight={700}>
+        当前潮位：{metresText(level)}
+      </text>
+      <text x={14} y={202} fill="#94a3b8" fontSize={11}>
+        高潮约每 12小时25分出现一次
+      </text>
+    </g>
+  );
+}
+
+function RevolutionInset({ ids, counter }: { ids: TideIds; counter: number }) {
+  const q = insetAngle(counter);
+  const ex = 120 + 78 * Math.cos(q);
+  const ey = 90 + 46 * Math.sin(q);
+  return (
+    <g transform="translate(34 348)">
+      <rect width={250} height={174} rx={14} fill="#0f172a" fillOpacity={0.9} stroke="#334155" />
+      <text x={14} y={22} fill="#cbd5e1" fontSize={12} fontWeight={600}>
+        地球绕太阳公转示意
+      </text>
+      <ellipse cx={120} cy={90} rx={78} ry={46} fill="none" stroke="#94a3b8" strokeDasharray="4 5" opacity={0.7} />
+      <path d="M 45.5 63 A 86 54 0 0 1 83.7 41.1" fill="none" stroke="#22d3ee" strokeWidth={2} markerEnd={`url(#${ids.arrow})`} />
+      <circle cx={120} cy={90} r={11} fill={`url(#${ids.sunFill})`} />
+      <g transform={`translate(${formatFixed(ex, 2)} ${formatFixed(ey, 2)})`}>
+        <circle r={7} fill={`url(#${ids.earthFill})`} />
+        <line x1={0} y1={-11} x2={0} y2={11} stroke="#ffffff" strokeWidth={1.5} transform="rotate(23.5)" />
+      </g>
+      <text x={14} y={160} fill="#94a3b8" fontSize={11}>
+        非比例示意：用于理解公转与地轴倾斜
+      </text>
+    </g>
+  );
+}
