@@ -55,8 +55,25 @@ const SUN_RAYS = Array.from({ length: 14 }, (_, i) => {
 
 const LIGHT_RAY_YS = [0, 1, 2, 3, 4].map((t) => 170 + 42 * t);
 
+/** One view for `day-night` and `day-length`, the same in every mode, so it needs nothing from the context. */
 export function DayNightSimulation() {
-  // One view for `day-night` and `day-length`, the same in every mode: no context needed.
+  return (
+    <SimulationWrapper
+      title={DAY_NIGHT_TITLE}
+      description={DAY_NIGHT_DESCRIPTION}
+      keywords={DAY_NIGHT_KEYWORDS}
+      facts={DAY_NIGHT_FACTS}
+      tip={DAY_NIGHT_TIP}
+    >
+      <DayNightScene />
+    </SimulationWrapper>
+  );
+}
+
+export default DayNightSimulation;
+
+/** Holds the animated state, so a tick re-renders the scene and never the frame around it. */
+function DayNightScene() {
   const [playing, setPlaying] = useState(() => !prefersReducedMotion());
   const [theta, setTheta] = useState(0);
   const [selected, setSelected] = useState(DEFAULT_CITY);
@@ -71,117 +88,107 @@ export function DayNightSimulation() {
   const reset = useCallback(() => setTheta(0), []);
 
   return (
-    <SimulationWrapper
-      title={DAY_NIGHT_TITLE}
-      description={DAY_NIGHT_DESCRIPTION}
-      keywords={DAY_NIGHT_KEYWORDS}
-      facts={DAY_NIGHT_FACTS}
-      tip={DAY_NIGHT_TIP}
-    >
-      <div className="space-y-4 p-3 sm:p-4">
-        <div className="overflow-hidden rounded-2xl border border-sky-200 bg-white/70 dark:border-slate-700 dark:bg-slate-900/60">
-          <div className="flex flex-wrap gap-2 border-b border-sky-100 p-3 dark:border-slate-700">
-            <button
-              type="button"
-              onClick={togglePlaying}
-              className="inline-flex items-center gap-1.5 rounded-lg bg-sky-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-sky-700 dark:bg-sky-500 dark:hover:bg-sky-400"
-            >
-              {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-              {playing ? '暂停动画' : '播放动画'}
-            </button>
-            <button
-              type="button"
-              onClick={reset}
-              className="inline-flex items-center gap-1.5 rounded-lg border border-sky-200 bg-white px-3 py-1.5 text-sm font-medium text-sky-800 shadow-sm transition hover:bg-sky-50 dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700"
-            >
-              <RotateCcw className="h-4 w-4" aria-hidden="true" />
-              重置
-            </button>
-          </div>
-          <svg
-            viewBox="0 0 920 540"
-            className="block h-[540px] w-full"
-            role="img"
-            aria-label={`地球自西向东自转，${current.name}${dayWord(current.daytime)}，地方时${current.localTime}`}
+    <div className="space-y-4 p-3 sm:p-4">
+      <div className="overflow-hidden rounded-2xl border border-sky-200 bg-white/70 dark:border-slate-700 dark:bg-slate-900/60">
+        <div className="flex flex-wrap gap-2 border-b border-sky-100 p-3 dark:border-slate-700">
+          <button
+            type="button"
+            onClick={togglePlaying}
+            className="inline-flex items-center gap-1.5 rounded-lg bg-sky-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-sky-700 dark:bg-sky-500 dark:hover:bg-sky-400"
           >
-            <PictureBackdrop rayMarkerId={ids.ray} />
-            <g transform={`translate(${GLOBE_CX} ${GLOBE_CY})`}>
-              <GlobeBack ids={ids} />
-              <g clipPath={`url(#${ids.clip})`}>
-                <Continents theta={theta} />
-              </g>
-              <g opacity={0.4}>
-                <Parallels />
-                {MERIDIAN_LONGITUDES.map((lon) => (
-                  <path key={lon} d={meridianPath(lon, theta)} fill="none" stroke="#ffffff" strokeWidth={1} strokeDasharray="4 5" />
-                ))}
-              </g>
-              <GlobeFront ids={ids} />
-              {cities.map((city) =>
-                city.visible ? (
-                  <CityDot key={city.name} city={city} selected={city.name === selected} onSelect={setSelected} />
-                ) : null,
-              )}
+            {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+            {playing ? '暂停动画' : '播放动画'}
+          </button>
+          <button
+            type="button"
+            onClick={reset}
+            className="inline-flex items-center gap-1.5 rounded-lg border border-sky-200 bg-white px-3 py-1.5 text-sm font-medium text-sky-800 shadow-sm transition hover:bg-sky-50 dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700"
+          >
+            <RotateCcw className="h-4 w-4" aria-hidden="true" />
+            重置
+          </button>
+        </div>
+        <svg
+          viewBox="0 0 920 540"
+          className="block h-[540px] w-full"
+          role="img"
+          aria-label={`地球自西向东自转，${current.name}${dayWord(current.daytime)}，地方时${current.localTime}`}
+        >
+          <PictureBackdrop rayMarkerId={ids.ray} />
+          <g transform={`translate(${GLOBE_CX} ${GLOBE_CY})`}>
+            <GlobeBack ids={ids} />
+            <g clipPath={`url(#${ids.clip})`}>
+              <Continents theta={theta} />
             </g>
-            <InfoBox city={current} />
-          </svg>
-        </div>
-
-        <div className="grid gap-3 md:grid-cols-3">
-          <div className="control-panel">
-            <SpeedSlider
-              label="自转速度"
-              labelClassName="text-sm font-bold text-[var(--text-primary)]"
-              value={speed}
-              min={SPEED_MIN}
-              max={SPEED_MAX}
-              step={SPEED_STEP}
-              onChange={setSpeed}
-              scaleCaption={`${speed}x`}
-            />
-          </div>
-          <div className="control-panel" role="group" aria-label="城市选择">
-            <h4 className="text-sm font-bold">城市选择</h4>
-            <div className="grid grid-cols-2 gap-2">
-              {DAY_NIGHT_CITIES.map((city) => {
-                const on = city.name === selected;
-                return (
-                  <button
-                    key={city.name}
-                    type="button"
-                    aria-pressed={on}
-                    onClick={() => setSelected(city.name)}
-                    className={`rounded-lg border px-2 py-1.5 text-sm font-semibold transition ${
-                      on
-                        ? 'border-transparent bg-[var(--accent)] text-white shadow-sm dark:text-slate-900'
-                        : 'border-[var(--border-color)] bg-[var(--bg-tertiary)] text-[var(--text-primary)] hover:border-[var(--accent)]'
-                    }`}
-                  >
-                    {city.name}
-                  </button>
-                );
-              })}
-            </div>
-          </div>
-          <div className="control-panel">
-            <h4 className="text-sm font-bold">演示重点</h4>
-            <p className="text-sm leading-relaxed text-[var(--text-secondary)]">{DAY_NIGHT_FOCUS}</p>
-          </div>
-        </div>
-
-        <div className="grid grid-cols-2 gap-3 lg:grid-cols-4" role="group" aria-label="城市地方时">
-          {cities.map((city) => (
-            <CityCard key={city.name} city={city} selected={city.name === selected} onSelect={setSelected} />
-          ))}
-        </div>
-
-        <KeyPointList items={DAY_NIGHT_KEY_POINTS} />
+            <g opacity={0.4}>
+              <Parallels />
+              {MERIDIAN_LONGITUDES.map((lon) => (
+                <path key={lon} d={meridianPath(lon, theta)} fill="none" stroke="#ffffff" strokeWidth={1} strokeDasharray="4 5" />
+              ))}
+            </g>
+            <GlobeFront ids={ids} />
+            {cities.map((city) =>
+              city.visible ? (
+                <CityDot key={city.name} city={city} selected={city.name === selected} onSelect={setSelected} />
+              ) : null,
+            )}
+          </g>
+          <InfoBox city={current} />
+        </svg>
       </div>
-    </SimulationWrapper>
+
+      <div className="grid gap-3 md:grid-cols-3">
+        <div className="control-panel">
+          <SpeedSlider
+            label="自转速度"
+            labelClassName="text-sm font-bold text-[var(--text-primary)]"
+            value={speed}
+            min={SPEED_MIN}
+            max={SPEED_MAX}
+            step={SPEED_STEP}
+            onChange={setSpeed}
+            scaleCaption={`${speed}x`}
+          />
+        </div>
+        <div className="control-panel" role="group" aria-label="城市选择">
+          <h4 className="text-sm font-bold">城市选择</h4>
+          <div className="grid grid-cols-2 gap-2">
+            {DAY_NIGHT_CITIES.map((city) => {
+              const on = city.name === selected;
+              return (
+                <button
+                  key={city.name}
+                  type="button"
+                  aria-pressed={on}
+                  onClick={() => setSelected(city.name)}
+                  className={`rounded-lg border px-2 py-1.5 text-sm font-semibold transition ${
+                    on
+                      ? 'border-transparent bg-[var(--accent)] text-white shadow-sm dark:text-slate-900'
+                      : 'border-[var(--border-color)] bg-[var(--bg-tertiary)] text-[var(--text-primary)] hover:border-[var(--accent)]'
+                  }`}
+                >
+                  {city.name}
+                </button>
+              );
+            })}
+          </div>
+        </div>
+        <div className="control-panel">
+          <h4 className="text-sm font-bold">演示重点</h4>
+          <p className="text-sm leading-relaxed text-[var(--text-secondary)]">{DAY_NIGHT_FOCUS}</p>
+        </div>
+      </div>
+
+      <div className="grid grid-cols-2 gap-3 lg:grid-cols-4" role="group" aria-label="城市地方时">
+        {cities.map((city) => (
+          <CityCard key={city.name} city={city} selected={city.name === selected} onSelect={setSelected} />
+        ))}
+      </div>
+
+      <KeyPointList items={DAY_NIGHT_KEY_POINTS} />
+    </div>
   );
 }
-
-export default DayNightSimulation;
 
 interface CityProps {
   city: DayNightCityState;
@@ -257,7 +264,8 @@ const PictureBackdrop = memo(function PictureBackdrop({ rayMarkerId }: { rayMark
           <path d="M 0 0 L 10 5 L 0 10 Z" fill="#f59e0b" />
         </marker>
       </defs>
-      <rect x={0} y={0} width={920} height={540} fill="#e0f2fe" />
+      {/* Wider than the picture so the bands left by a fixed-height frame are sky too. */}
+      <rect x={-920} y={-540} width={2760} height={1620} fill="#e0f2fe" />
       {BACKDROP_DOTS.map((dot, k) => (
         <circle key={k} cx={dot.x} cy={dot.y} r={dot.r} fill="#0284c7" opacity={dot.opacity} />
       ))}

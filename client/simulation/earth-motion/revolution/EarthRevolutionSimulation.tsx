@@ -31,13 +31,32 @@ import {
 
 type OrbitIds = Record<'sun' | 'glow' | 'earth' | 'arrow', string>;
 
+const HALO = { stroke: '#020617', strokeWidth: 4, strokeLinejoin: 'round', paintOrder: 'stroke' } as const;
+
 const AXIS_HALF = 48;
 const TILT_RAD = (AXIS_TILT * Math.PI) / 180;
 /** North end of the tilted axis, relative to the Earth's centre. */
 const NORTH_END = { x: -AXIS_HALF * Math.sin(TILT_RAD), y: -AXIS_HALF * Math.cos(TILT_RAD) };
 
+/** The view looks the same in every mode, so it needs nothing from the simulation context. */
 export function EarthRevolutionSimulation() {
-  // The view looks the same in every mode, so it needs nothing from the simulation context.
+  return (
+    <SimulationWrapper
+      title={REVOLUTION_TITLE}
+      description={REVOLUTION_DESCRIPTION}
+      keywords={REVOLUTION_KEYWORDS}
+      facts={REVOLUTION_FACTS}
+      tip={REVOLUTION_TIP}
+    >
+      <RevolutionScene />
+    </SimulationWrapper>
+  );
+}
+
+export default EarthRevolutionSimulation;
+
+/** Holds the animated state, so a tick re-renders the scene and never the frame around it. */
+function RevolutionScene() {
   const [playing, setPlaying] = useState(() => !prefersReducedMotion());
   const [theta, setTheta] = useState(0);
   const [speed, setSpeed] = useState(1);
@@ -52,103 +71,93 @@ export function EarthRevolutionSimulation() {
   const toggleHighlight = useCallback(() => setHighlighted((h) => !h), []);
 
   return (
-    <SimulationWrapper
-      title={REVOLUTION_TITLE}
-      description={REVOLUTION_DESCRIPTION}
-      keywords={REVOLUTION_KEYWORDS}
-      facts={REVOLUTION_FACTS}
-      tip={REVOLUTION_TIP}
-    >
-      <div className="space-y-4 p-3 sm:p-4">
-        <div className="relative min-h-[560px] overflow-hidden rounded-2xl bg-slate-950 text-slate-100 shadow-inner ring-1 ring-white/10">
-          <StarBackdrop />
-          <div className="relative flex flex-wrap items-start justify-between gap-4 px-5 pt-5">
-            <div className="max-w-xl">
-              <div className="text-[11px] font-semibold uppercase tracking-[0.22em] text-cyan-300/80">Earth Revolution</div>
-              <h3 className="mt-1 text-xl font-extrabold text-white">{REVOLUTION_TITLE}</h3>
-              <p className="mt-1 text-sm leading-relaxed text-slate-300">{REVOLUTION_INTRO}</p>
-            </div>
-            <dl className="flex flex-wrap gap-2">
-              <HeaderChip label="当前位置">
-                <span style={{ color: segment.color }}>{segment.name}</span>
-              </HeaderChip>
-              <HeaderChip label="太阳直射">动态迁移</HeaderChip>
-              <HeaderChip label="地轴倾角">23.5°</HeaderChip>
-            </dl>
+    <div className="space-y-4 p-3 sm:p-4">
+      <div className="relative min-h-[560px] overflow-hidden rounded-2xl bg-slate-950 text-slate-100 shadow-inner ring-1 ring-white/10">
+        <StarBackdrop />
+        <div className="relative flex flex-wrap items-start justify-between gap-4 px-5 pt-5">
+          <div className="max-w-xl">
+            <div className="text-[11px] font-semibold uppercase tracking-[0.22em] text-cyan-300/80">Earth Revolution</div>
+            <h3 className="mt-1 text-xl font-extrabold text-white">{REVOLUTION_TITLE}</h3>
+            <p className="mt-1 text-sm leading-relaxed text-slate-300">{REVOLUTION_INTRO}</p>
           </div>
-          <svg
-            viewBox="-280 -190 560 380"
-            className="relative block h-[430px] w-full"
-            role="img"
-            aria-label={`地球绕太阳公转，当前位于${segment.name}`}
-          >
-            <OrbitDefs ids={ids} />
-            {highlighted ? <OrbitPath arrowId={ids.arrow} /> : null}
-            <OrbitMarkers />
-            <Sun ids={ids} />
-            <line x1={0} y1={0} x2={earth.x} y2={earth.y} stroke="#fde047" strokeWidth={2} strokeDasharray="7 8" opacity={0.9} />
-            <g transform={`translate(${earth.x} ${earth.y})`}>
-              <EarthBody gradientId={ids.earth} />
-            </g>
-          </svg>
+          <dl className="flex flex-wrap gap-2">
+            <HeaderChip label="当前位置">
+              <span style={{ color: segment.color }}>{segment.name}</span>
+            </HeaderChip>
+            <HeaderChip label="太阳直射">动态迁移</HeaderChip>
+            <HeaderChip label="地轴倾角">23.5°</HeaderChip>
+          </dl>
         </div>
-
-        <div className="grid gap-3 md:grid-cols-3">
-          <div className="control-panel">
-            <SpeedSlider
-              label="公转速度"
-              labelClassName="text-sm font-bold text-[var(--text-primary)]"
-              value={speed}
-              min={SPEED_MIN}
-              max={SPEED_MAX}
-              step={SPEED_STEP}
-              onChange={setSpeed}
-              scaleCaption={`${speed}x`}
-            />
-          </div>
-          <div className="control-panel">
-            <h4 className="text-sm font-bold">当前位置</h4>
-            <p className="text-sm text-[var(--text-secondary)]">
-              <span className="font-semibold" style={{ color: segment.color }}>
-                {segment.name}
-              </span>
-              {' · '}
-              {segment.text}
-            </p>
-            <button
-              type="button"
-              onClick={togglePlaying}
-              className="inline-flex items-center justify-center gap-1.5 self-start rounded-lg bg-cyan-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-cyan-700 dark:bg-cyan-500 dark:hover:bg-cyan-400"
-            >
-              {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-              {playing ? '暂停' : '播放'}
-            </button>
-          </div>
-          <div className="control-panel" role="group" aria-label="高亮轨道">
-            <h4 className="text-sm font-bold">高亮轨道</h4>
-            <button
-              type="button"
-              onClick={toggleHighlight}
-              aria-pressed={highlighted}
-              className={`self-start rounded-lg border px-3 py-1.5 text-sm font-semibold transition ${
-                highlighted
-                  ? 'border-cyan-500 bg-cyan-500/15 text-cyan-700 dark:text-cyan-300'
-                  : 'border-[var(--border-color)] bg-[var(--bg-tertiary)] text-[var(--text-secondary)]'
-              }`}
-            >
-              {highlighted ? '显示' : '隐藏'}
-            </button>
-          </div>
-        </div>
-
-        <InfoCards />
-        <KeyPointList items={REVOLUTION_KEY_POINTS} />
+        <svg
+          viewBox="-280 -190 560 380"
+          className="relative block h-[430px] w-full"
+          role="img"
+          aria-label={`地球绕太阳公转，当前位于${segment.name}`}
+        >
+          <OrbitDefs ids={ids} />
+          {highlighted ? <OrbitPath arrowId={ids.arrow} /> : null}
+          <OrbitMarkers />
+          <Sun ids={ids} />
+          <line x1={0} y1={0} x2={earth.x} y2={earth.y} stroke="#fde047" strokeWidth={2} strokeDasharray="7 8" opacity={0.9} />
+          <g transform={`translate(${earth.x} ${earth.y})`}>
+            <EarthBody gradientId={ids.earth} />
+          </g>
+        </svg>
       </div>
-    </SimulationWrapper>
+
+      <div className="grid gap-3 md:grid-cols-3">
+        <div className="control-panel">
+          <SpeedSlider
+            label="公转速度"
+            labelClassName="text-sm font-bold text-[var(--text-primary)]"
+            value={speed}
+            min={SPEED_MIN}
+            max={SPEED_MAX}
+            step={SPEED_STEP}
+            onChange={setSpeed}
+            scaleCaption={`${speed}x`}
+          />
+        </div>
+        <div className="control-panel">
+          <h4 className="text-sm font-bold">当前位置</h4>
+          <p className="text-sm text-[var(--text-secondary)]">
+            <span className="font-semibold" style={{ color: segment.color }}>
+              {segment.name}
+            </span>
+            {' · '}
+            {segment.text}
+          </p>
+          <button
+            type="button"
+            onClick={togglePlaying}
+            className="inline-flex items-center justify-center gap-1.5 self-start rounded-lg bg-cyan-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-cyan-700 dark:bg-cyan-500 dark:hover:bg-cyan-400"
+          >
+            {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+            {playing ? '暂停' : '播放'}
+          </button>
+        </div>
+        <div className="control-panel" role="group" aria-label="高亮轨道">
+          <h4 className="text-sm font-bold">高亮轨道</h4>
+          <button
+            type="button"
+            onClick={toggleHighlight}
+            aria-pressed={highlighted}
+            className={`self-start rounded-lg border px-3 py-1.5 text-sm font-semibold transition ${
+              highlighted
+                ? 'border-cyan-500 bg-cyan-500/15 text-cyan-700 dark:text-cyan-300'
+                : 'border-[var(--border-color)] bg-[var(--bg-tertiary)] text-[var(--text-secondary)]'
+            }`}
+          >
+            {highlighted ? '显示' : '隐藏'}
+          </button>
+        </div>
+      </div>
+
+      <InfoCards />
+      <KeyPointList items={REVOLUTION_KEY_POINTS} />
+    </div>
   );
 }
-
-export default EarthRevolutionSimulation;
 
 function HeaderChip({ label, children }: { label: string; children: ReactNode }) {
   return (
@@ -214,10 +223,11 @@ const OrbitMarkers = memo(function OrbitMarkers() {
         return (
           <g key={m.name}>
             <circle cx={m.x} cy={m.y} r={6} fill={m.color} stroke="#ffffff" strokeWidth={2} />
-            <text x={tx} y={m.y - 1} textAnchor={left ? 'end' : 'start'} fill={m.color} fontSize={13} fontWeight={700}>
+            {/* A dark halo keeps the labels readable where they sit on the orbit line. */}
+            <text x={tx} y={m.y - 1} textAnchor={left ? 'end' : 'start'} fill={m.color} fontSize={13} fontWeight={700} {...HALO}>
               {m.name}
             </text>
-            <text x={tx} y={m.y + 12} textAnchor={left ? 'end' : 'start'} fill="#94a3b8" fontSize={10}>
+            <text x={tx} y={m.y + 12} textAnchor={left ? 'end' : 'start'} fill="#94a3b8" fontSize={10} {...HALO}>
               {m.date}
             </text>
           </g>
