@@ -53,6 +53,8 @@ const SUN_RAYS = Array.from({ length: 14 }, (_, i) => {
   return { x1: 62 * Math.cos(rad), y1: 62 * Math.sin(rad), x2: 88 * Math.cos(rad), y2: 88 * Math.sin(rad) };
 });
 
+const PICTURE_STYLE = { aspectRatio: '920 / 540' } as const;
+
 const LIGHT_RAY_YS = [0, 1, 2, 3, 4].map((t) => 170 + 42 * t);
 
 /** One view for `day-night` and `day-length`, the same in every mode, so it needs nothing from the context. */
@@ -110,7 +112,9 @@ function DayNightScene() {
         </div>
         <svg
           viewBox="0 0 920 540"
-          className="block h-[540px] w-full"
+          // 540 px high from tablets up; phones keep the picture's own proportions instead of wide empty bands.
+          className="block h-auto w-full md:h-[540px]"
+          style={PICTURE_STYLE}
           role="img"
           aria-label={`地球自西向东自转，${current.name}${dayWord(current.daytime)}，地方时${current.localTime}`}
         >
