@@ -1,0 +1,176 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
+
+let session: Session;
+
+beforeAll(async () => {
+  session = await launch();
+});
+
+afterAll(async () => {
+  await session?.close();
+});
+
+/** A fresh page on `path`, waiting until its lazily loaded module has drawn `ready`. */
+async function open(path: string, ready: string): Promise<WatchedPage> {
+  const watched = await watchedPage(session);
+  await watched.page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
+  await watched.page.getByText(ready, { exact: true }).first().waitFor({ timeout: 15_000 });
+  return watched;
+}
+
+/** Links inside the main area whose address starts with `prefix` (header links excluded). */
+function mainLinks(page: Page, prefix: string) {
+  return page.locator(`main a[href^="/platform${prefix}"]`);
+}
+
+describe('home page', () => {
+  it('on a first visit shows no recent section and progress at zero', async () => {
+    const { page, errors } = await open('/', '课程模块');
+    expect(await page.getByText('最近演示', { exact: true }).count()).toBe(0);
+    expect(await page.getByText('已访问 0 / 106 个知识点', { exact: true }).count()).toBe(1);
+    expect(await page.getByText('0%', { exact: true }).count()).toBe(1);
+    expect(await page.getByText('34 个知识点', { exact: true }).count()).toBe(1);
+    expect(await page.getByText('22 个知识点', { exact: true }).count()).toBe(1);
+    const hallCards = mainLinks(page, '/exhibitions/');
+    expect(await hallCards.count()).toBe(7);
+    for (let i = 0; i < 7; i += 1) expect(await hallCards.nth(i).innerText()).toContain(`0${i + 1}`);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('after opening five points shows the last four, most recent first', async () => {
+    const { page, errors } = await watchedPage(session);
+    const opened = ['earth-rotation', 'water-cycle', 'tides', 'plate-tectonics', 'climate-types'];
+    for (const id of opened) {
+      await page.goto(url(`/platform/knowledge/${id}`), { waitUntil: 'networkidle' });
+      await page.waitForFunction(
+        (pointId) => (localStorage.getItem('orvane-recent-sims') ?? '').includes(`"${pointId}"`),
+        id,
+        { timeout: 15_000 },
+      );
+    }
+    await page.goto(url('/platform/'), { waitUntil: 'networkidle' });
+    const section = page.locator('section', { has: page.getByRole('heading', { name: '最近演示', exact: true }) });
+    await section.waitFor({ timeout: 15_000 });
+    const hrefs = await section.locator('a').evaluateAll((links) => links.map((a) => a.getAttribute('href')));
+    expect(hrefs).toEqual(
+      ['climate-types', 'plate-tectonics', 'tides', 'water-cycle'].map((id) => `/platform/knowledge/${id}`),
+    );
+    expect(await page.getByText(/已访问 5 \/ 106 个知识点/).count()).toBe(1);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe('category page', () => {
+  it('shows seven groups and 34 cards for required1, one group of five for 地球上的水', async () => {
+    const { page, errors } = await open('/category/required1', '宇宙中的地球');
+    const groups = page.locator('main section[aria-labelledby^="group-"]');
+    expect(await groups.count()).toBe(7);
+    expect(await mainLinks(page, '/knowledge/').count()).toBe(34);
+
+    await page.getByRole('button', { name: '地球上的水', exact: true }).click();
+    await page.waitForFunction(() => document.querySelectorAll('main section[aria-labelledby^="group-"]').length === 1);
+    expect(await mainLinks(page, '/knowledge/').count()).toBe(5);
+    expect(await groups.first().getByRole('heading', { level: 2 }).innerText()).toBe('地球上的水');
+
+    // Another category through the header keeps the query but returns the chip to 全部.
+    await page.getByRole('searchbox').fill('城市');
+    await page.evaluate(() => {
+      window.history.pushState({}, '', '/platform/category/required2');
+      window.dispatchEvent(new PopStateEvent('popstate'));
+    });
+    await page.getByRole('heading', { level: 1, name: '人文地理基础' }).waitFor();
+    expect(await page.getByRole('button', { name: '全部', exact: true }).getAttribute('aria-pressed')).toBe('true');
+    expect(await page.getByRole('searchbox').inputValue()).toBe('城市');
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('shows 未找到该分类 for an unknown category', async () => {
+    const { page, errors } = await open('/category/oceans', '未找到该分类');
+    expect(await page.getByRole('link', { name: '返回首页' }).getAttribute('href')).toMatch(/^\/platform\/?$/);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('draws lab cards for the experiments', async () => {
+    const { page, errors } = await open('/category/experiments', '流水与地貌实验');
+    expect(await page.locator('main section[aria-labelledby^="group-"]').count()).toBe(6);
+    expect(await page.getByText('Lab 01', { exact: true }).count()).toBe(6);
+    expect(await page.getByText('进入实验台').count()).toBe(22);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe('resource index', () => {
+  it('shows the empty box for 课外实验 in required1 while the stat tiles stay', async () => {
+    const { page, errors } = await open('/resources', '全站资源索引');
+    const tiles = page.locator('main dl');
+    const stats = async () => (await tiles.innerText()).replace(/\s+/g, ' ').trim();
+    expect(await stats()).toBe('全部资源 106 课程模拟 84 课外实验 22');
+    expect(await mainLinks(page, '/knowledge/').count()).toBe(106);
+
+    await page.getByRole('button', { name: '课外实验', exact: true }).click();
+    await page.getByRole('combobox').selectOption('required1');
+    await page.getByText('没有找到匹配资源，换个关键词试试。').waitFor();
+    expect(await mainLinks(page, '/knowledge/').count()).toBe(0);
+    expect(await stats()).toBe('全部资源 106 课程模拟 84 课外实验 22');
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe('exhibition hall', () => {
+  it('shows seven route cards and the count 7 条路线', async () => {
+    const { page, errors } = await open('/exhibitions', '选择一条导览路线');
+    expect(await mainLinks(page, '/exhibitions/').count()).toBe(7);
+    expect(await page.getByText('7 条路线', { exact: true }).count()).toBe(1);
+    // Let the looping pictures run a moment: errors tend to surface on the first frames.
+    await page.waitForTimeout(500);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('links the river-life stop alluvial-fan-lab into exhibition mode', async () => {
+    const { page, errors } = await open('/exhibitions/river-life', '展览路线');
+    const stops = mainLinks(page, '/knowledge/');
+    expect(await stops.count()).toBe(5);
+    expect(await stops.nth(3).getAttribute('href')).toBe('/platform/knowledge/alluvial-fan-lab?exhibition=river-life');
+    await stops.nth(3).click();
+    await page.waitForURL(/\/platform\/knowledge\/alluvial-fan-lab\?exhibition=river-life$/);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('shows the first route for an unknown route id', async () => {
+    const { page, errors } = await open('/exhibitions/no-such-route', '展览路线');
+    expect(await page.getByRole('heading', { level: 1 }).innerText()).toBe('一条河流的一生');
+    const hrefs = await mainLinks(page, '/knowledge/').evaluateAll((links) => links.map((a) => a.getAttribute('href')));
+    expect(hrefs.every((h) => h?.endsWith('?exhibition=river-life'))).toBe(true);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});
+
+describe('console stays clean', () => {
+  it.each(['/', '/category/required1', '/category/experiments', '/resources', '/exhibitions', '/exhibitions/warming-chain'])(
+    '%s in the dark theme on a narrow screen',
+    async (path) => {
+      const { page, errors } = await watchedPage(session);
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.addInitScript(() => localStorage.setItem('pelmor-theme', 'dark'));
+      await page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
+      await page.locator('main h1, main h2').first().waitFor({ timeout: 15_000 });
+      await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+      await page.waitForTimeout(400);
+      // Nothing may stick out sideways on a phone.
+      expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
+      expect(errors).toEqual([]);
+      await page.close();
+    },
+  );
+});
