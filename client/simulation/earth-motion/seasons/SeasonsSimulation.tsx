@@ -39,6 +39,7 @@ import {
 
 /** The overhead sun and the rays glide to a new solar term on this spring. */
 const GLIDE = { type: 'spring', stiffness: 100, damping: 20 } as const;
+const SCENE_STYLE = { aspectRatio: '600 / 400' } as const;
 
 /**
  * One view for `seasons`, `solar-altitude-basic` and `solar-altitude`: it looks
@@ -210,7 +211,14 @@ function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsS
   };
   return (
     <div className="overflow-hidden rounded-2xl bg-gradient-to-br from-slate-950 via-slate-900 to-indigo-950">
-      <svg viewBox="0 0 600 400" className="block h-auto min-h-[400px] w-full" role="img" aria-label="太阳直射点与晨昏线示意图">
+      {/* At least 400 px high from tablets up; phones keep the picture's proportions instead of empty bands. */}
+      <svg
+        viewBox="0 0 600 400"
+        className="block h-auto w-full md:min-h-[400px]"
+        style={SCENE_STYLE}
+        role="img"
+        aria-label="太阳直射点与晨昏线示意图"
+      >
         <SceneBackdrop ids={ids} animated={animated} />
 
         {rayEnds.map((y, s) => (

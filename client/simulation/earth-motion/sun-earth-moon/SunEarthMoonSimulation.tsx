@@ -30,6 +30,7 @@ import {
 type SkyIds = Record<'sunFill' | 'sunGlow' | 'earthFill' | 'moonFill' | 'earthHalo', string>;
 
 const SUN = SUN_POSITION;
+const PICTURE_STYLE = { aspectRatio: '920 / 620' } as const;
 /** Where the direction arrow sits on the orbit: its upper right, h = −45°. */
 const ARROW_ANGLE = -Math.PI / 4;
 const ARROW = {
@@ -96,7 +97,14 @@ function SunEarthMoonContent() {
           </div>
         </div>
 
-        <svg viewBox="0 0 920 620" className="block h-auto w-full sm:h-[620px]" role="img" aria-label="太阳、地球、月球的相对位置">
+        {/* 620 px high where the card is wide enough; narrower cards scale the picture instead of banding it. */}
+        <svg
+          viewBox="0 0 920 620"
+          className="block h-auto max-h-[620px] w-full"
+          style={PICTURE_STYLE}
+          role="img"
+          aria-label="太阳、地球、月球的相对位置"
+        >
           <SkyBackdrop ids={ids} />
           {guidesShown ? <GuideLines sky={sky} /> : null}
           <EarthBody ids={ids} x={sky.earth.x} y={sky.earth.y} />

@@ -54,6 +54,7 @@ const EARTH: Point = { x: 390, y: 240 };
 const SUN: Point = { x: 82, y: 240 };
 const MOON_DISTANCE = 168;
 const EARTH_RADIUS = 62;
+const PICTURE_STYLE = { aspectRatio: '900 / 560' } as const;
 
 /** 82 faint stars on a fixed lattice. */
 const STARS = Array.from({ length: 82 }, (_, k) => ({
@@ -313,7 +314,7 @@ function TideScene({ ids, model, readout, siteName, guidesShown, orbitCounter }:
   ];
 
   return (
-    <svg viewBox="0 0 900 560" className="block h-auto w-full" role="img" aria-label="月球和太阳引潮力形成的潮汐隆起与观测点潮位">
+    <svg viewBox="0 0 900 560" className="block h-auto w-full" style={PICTURE_STYLE} role="img" aria-label="月球和太阳引潮力形成的潮汐隆起与观测点潮位">
       <TideBackdrop ids={ids} />
 
       <path d={bulges[0]} fill="#38bdf8" fillOpacity={0.12} stroke="#7dd3fc" strokeOpacity={0.3} />
