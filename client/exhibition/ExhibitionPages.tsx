@@ -239,7 +239,7 @@ export function ExhibitionDetailPage() {
                   <p className="mt-1 text-slate-200">{stop.evidence}</p>
                 </div>
                 <span
-                  className="col-span-2 inline-flex w-fit items-center gap-1 justify-self-start rounded-full md:col-span-1 px-4 py-2 text-sm font-bold text-white shadow-lg transition group-hover:scale-110 md:justify-self-end"
+                  className="col-span-2 inline-flex w-fit items-center gap-1 justify-self-start rounded-full md:col-span-1 px-4 py-2 text-sm font-bold text-white shadow-lg transition group-hover:scale-105 md:justify-self-end"
                   style={{ backgroundColor: route.color }}
                 >
                   进入 <ArrowRight className="h-4 w-4" aria-hidden="true" />
