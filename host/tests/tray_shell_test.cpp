@@ -1,0 +1,476 @@
+// The tray shell's real loop, driven through the stand-in desktop layer: the
+// shell runs on the test's main thread while a second thread clicks the icon,
+// answers the exit question or sends a signal. A real server runs on a free
+// loopback port, a fake xdg-open records each URL it is asked to open, and
+// the single-instance lock lives in a private runtime directory.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/server.hpp"
+#include "app/startup.hpp"
+#include "support.hpp"
+#include "tray/shell.hpp"
+#include "tray/standin.hpp"
+#include "tray/text.hpp"
+#include "tray/tray.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Time for a browser start that should not happen to show up anyway.
+void settle() { std::this_thread::sleep_for(300ms); }
+
+std::uint16_t freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+bool accepts(std::uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Children of this process that have ended but were never reaped.
+int zombieChildren()
+{
+    int count = 0;
+    const std::string parent = std::to_string(::getpid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid ...
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::string state, ppid;
+        rest >> state >> ppid;
+        if (state == "Z" && ppid == parent) ++count;
+    }
+    return count;
+}
+
+class TrayShell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        standin::reset();
+        char pattern[] = "/tmp/quarnel-tray-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+        fs::create_directory(dir / "bin");
+        const fs::path fake = dir / "bin" / "xdg-open";
+        std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (dir / "opened").string() << "'\n";
+        fs::permissions(fake, fs::perms::owner_all);
+
+        remember("PATH");
+        remember("XDG_RUNTIME_DIR");
+        remember("QUARNEL_NO_BROWSER");
+        ::setenv("PATH", ((dir / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+        ::unsetenv("QUARNEL_NO_BROWSER");
+        previousDir = fs::current_path();
+        fs::current_path(dir);
+
+        port = freePort();
+        url = "http://127.0.0.1:" + std::to_string(port) + "/platform/";
+        ASSERT_EQ(app::startHost(fixtureTree(), "127.0.0.1:" + std::to_string(port), std::cerr), 0);
+        ASSERT_TRUE(waitFor([&] { return accepts(port); }));
+    }
+
+    void TearDown() override
+    {
+        closeServer();
+        standin::reset();
+        fs::current_path(previousDir);
+        for (const auto& [name, value] : savedEnv) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    void remember(const std::string& name)
+    {
+        const char* value = std::getenv(name.c_str());
+        savedEnv.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+
+    std::vector<std::string> opened() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(dir / "opened");
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    bool waitForOpened(std::size_t count)
+    {
+        return waitFor([&] { return opened().size() == count; });
+    }
+
+    std::string lockPath() const { return standin::mutexLockPath(tray::mutexName); }
+
+    bool lockFree() const
+    {
+        const int fd = ::open(lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
+    }
+
+    // Runs the shell on this thread; `steps` runs on another once the icon is
+    // shown. Unless `steps` says it has made the shell quit, the window is then
+    // closed, so that the test ends whatever happened.
+    void runShellWith(const std::function<bool(HWND)>& steps)
+    {
+        std::thread driver([&] {
+            HWND window = nullptr;
+            const bool shown = waitFor([&] {
+                const auto icons = standin::trayIcons();
+                if (!icons.empty()) window = icons.front().window;
+                return window != nullptr;
+            });
+            EXPECT_TRUE(shown) << "no icon was shown";
+            if (shown && steps(window)) return;
+            if (shown) PostMessageW(window, WM_CLOSE, 0, 0);
+        });
+        runTray(url);
+        driver.join();
+    }
+
+    // Runs a shell that is expected to return on its own; one that does not
+    // is closed after a while and fails the test.
+    void runShellExpectingReturn()
+    {
+        std::atomic<bool> returned{false};
+        std::thread watchdog([&] {
+            if (waitFor([&] { return returned.load(); })) return;
+            ADD_FAILURE() << "the shell kept running";
+            for (const auto& window : standin::windows()) PostMessageW(window.handle, WM_CLOSE, 0, 0);
+        });
+        runTray(url);
+        returned = true;
+        watchdog.join();
+    }
+
+    static void click(HWND window, UINT mouseMessage)
+    {
+        PostMessageW(window, tray::trayCallbackMessage, tray::iconId, static_cast<LPARAM>(mouseMessage));
+    }
+
+    // Everything the shell set up is gone again.
+    void expectReleased() const
+    {
+        EXPECT_TRUE(standin::trayIcons().empty());
+        EXPECT_TRUE(standin::registeredClasses().empty());
+        EXPECT_EQ(standin::openMutexHandles(), 0u);
+        EXPECT_TRUE(lockFree());
+    }
+
+    fs::path dir;
+    fs::path previousDir;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
+    std::uint16_t port = 0;
+    std::string url;
+};
+
+TEST_F(TrayShell, ClicksOpenTheBrowserAndOnlyAConfirmedRightClickQuits)
+{
+    runShellWith([&](HWND window) {
+        const auto icons = standin::trayIcons();
+        if (icons.size() != 1) {
+            ADD_FAILURE() << icons.size() << " icons";
+            return false;
+        }
+        EXPECT_EQ(icons[0].cbSize, 976u);
+        EXPECT_EQ(icons[0].id, 1u);
+        EXPECT_EQ(icons[0].flags, 7u);
+        EXPECT_EQ(icons[0].callbackMessage, 0x8001u);
+        EXPECT_EQ(icons[0].icon, standin::applicationIcon());  // no icon.ico here
+        EXPECT_EQ(tray::utf16ToUtf8(icons[0].tip), "澜澜地理仿真平台 - 左键打开浏览器，右键退出");
+
+        const auto classes = standin::registeredClasses();
+        const auto windows = standin::windows();
+        if (classes.size() != 1 || windows.size() != 1) {
+            ADD_FAILURE() << classes.size() << " classes, " << windows.size() << " windows";
+            return false;
+        }
+        EXPECT_EQ(classes[0].name, u"QuarnelTrayClass");
+        EXPECT_EQ(classes[0].fields.style, 3u);
+        EXPECT_EQ(classes[0].fields.hInstance, standin::moduleHandle());
+        EXPECT_EQ(classes[0].fields.hIcon, standin::applicationIcon());
+        EXPECT_EQ(classes[0].fields.hCursor, standin::arrowCursor());
+        EXPECT_EQ(windows[0].style, 0xCF0000u);
+        EXPECT_EQ(windows[0].x, CW_USEDEFAULT);
+        EXPECT_EQ(windows[0].title, u"");
+
+        EXPECT_TRUE(waitForOpened(1)) << "the browser opens once at start";
+        click(window, WM_LBUTTONUP);
+        click(window, 0x0200);  // a mouse move: ignored
+        click(window, WM_LBUTTONUP);
+        EXPECT_TRUE(waitForOpened(3)) << "each left click opens it again";
+
+        click(window, WM_RBUTTONUP);  // answered "no"
+        EXPECT_TRUE(waitFor([] { return standin::dialogs().size() == 1; }));
+        click(window, WM_LBUTTONUP);
+        EXPECT_TRUE(waitForOpened(4)) << "still running after a refused exit";
+        EXPECT_EQ(standin::trayIcons().size(), 1u);
+        EXPECT_TRUE(accepts(port));
+
+        standin::setMessageBoxAnswer(IDYES);
+        click(window, WM_RBUTTONUP);
+        return true;
+    });
+
+    const auto dialogs = standin::dialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    for (const auto& dialog : dialogs) {
+        EXPECT_EQ(dialog.owner, nullptr);
+        EXPECT_EQ(tray::utf16ToUtf8(dialog.text), "确认退出程序？");
+        EXPECT_EQ(tray::utf16ToUtf8(dialog.caption), "澜澜地理仿真平台");
+        EXPECT_EQ(dialog.type, 0x40024u);
+    }
+    expectReleased();
+    EXPECT_TRUE(standin::windows().empty());
+    EXPECT_FALSE(accepts(port)) << "the server is closed once the loop ends";
+    EXPECT_EQ(opened(), std::vector<std::string>(4, url));
+    EXPECT_TRUE(waitFor([] { return zombieChildren() == 0; })) << "every browser start is reaped";
+}
+
+TEST_F(TrayShell, ASignalQuitsLikeAConfirmedRightClick)
+{
+    runShellWith([&](HWND) {
+        ::kill(::getpid(), SIGTERM);
+        return true;
+    });
+    expectReleased();
+    EXPECT_TRUE(standin::windows().empty());
+    EXPECT_TRUE(standin::dialogs().empty());
+    EXPECT_FALSE(accepts(port));
+    struct sigaction action {};
+    ::sigaction(SIGTERM, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL) << "the signals are handed back";
+}
+
+TEST_F(TrayShell, ASecondInstanceOpensTheBrowserAndReturns)
+{
+    // Another process holds the lock, as a running first instance would.
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const std::string path = lockPath();
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0600);
+        const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        ssize_t n = ::write(ready[1], &ok, 1);
+        char byte;
+        n = ::read(release[0], &byte, 1);  // until the parent closes its end
+        (void)n;
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char ok = 'n';
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(ok, 'y');
+
+    runShellExpectingReturn();
+    EXPECT_TRUE(waitForOpened(1));
+    EXPECT_EQ(opened(), std::vector<std::string>{url});
+    EXPECT_TRUE(standin::trayIcons().empty());
+    EXPECT_TRUE(standin::registeredClasses().empty());
+    EXPECT_TRUE(standin::windows().empty());
+    EXPECT_TRUE(accepts(port)) << "the hand-over leaves the server alone";
+
+    // Once the first instance has ended, a start is the only instance again.
+    standin::reset();  // this process would have ended here
+    ::close(release[1]);
+    ASSERT_EQ(::waitpid(first, nullptr, 0), first);
+    runShellWith([](HWND) { return false; });
+    EXPECT_TRUE(waitForOpened(2));
+    expectReleased();
+}
+
+TEST_F(TrayShell, WithoutAMutexItRunsAsTheOnlyInstance)
+{
+    const int holder = ::open(lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    standin::Faults faults;
+    faults.createMutex = true;
+    standin::setFaults(faults);
+    bool shown = false;
+    runShellWith([&](HWND) {
+        shown = true;
+        return false;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(standin::trayIcons().empty());
+    EXPECT_FALSE(accepts(port));
+    ::close(holder);
+}
+
+TEST_F(TrayShell, SetUpFailures)
+{
+    struct Case {
+        const char* name;
+        standin::Faults faults;
+        bool browserOpened;
+        bool serverClosed;
+    };
+    const auto fault = [](auto field) {
+        standin::Faults f;
+        field(f);
+        return f;
+    };
+    const Case cases[] = {
+        // The browser still opens, then the shell ends.
+        {"class registration", fault([](auto& f) { f.registerClass = true; }), true, false},
+        // The shell ends without the browser.
+        {"window creation", fault([](auto& f) { f.createWindow = true; }), false, false},
+        {"icon insertion", fault([](auto& f) { f.addIcon = true; }), false, false},
+        // The loop ends at once and the release runs as after a quit.
+        {"message retrieval", fault([](auto& f) { f.getMessageFailsAfter = 0; }), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        fs::remove(dir / "opened");
+        if (!accepts(port)) {
+            ASSERT_EQ(app::startHost(fixtureTree(), "127.0.0.1:" + std::to_string(port), std::cerr), 0);
+            ASSERT_TRUE(waitFor([&] { return accepts(port); }));
+        }
+        standin::setFaults(c.faults);
+
+        runShellExpectingReturn();
+
+        if (c.browserOpened) {
+            EXPECT_TRUE(waitForOpened(1));
+        } else {
+            settle();
+        }
+        EXPECT_EQ(opened().size(), c.browserOpened ? 1u : 0u);
+        expectReleased();
+        EXPECT_EQ(accepts(port), !c.serverClosed);
+    }
+}
+
+TEST_F(TrayShell, AnIconFileInTheWorkingFolderIsUsedWhenItIsAnIcon)
+{
+    // One 1x1 32-bit image: directory, entry, bitmap header, pixel, mask.
+    std::string ico("\0\0\1\0\1\0", 6);
+    ico += std::string("\1\1\0\0\1\0\x20\0", 8) + std::string("\x30\0\0\0\x16\0\0\0", 8);
+    std::string bitmap(40, '\0');
+    bitmap[0] = 40, bitmap[4] = 1, bitmap[8] = 2, bitmap[12] = 1, bitmap[14] = 32;
+    ico += bitmap + std::string("\x20\x80\xC0\xFF", 4) + std::string(4, '\0');
+
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool fromFile;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, false},
+        {"an icon", [&] { std::ofstream("icon.ico", std::ios::binary) << ico; }, true},
+        {"not an icon", [] { std::ofstream("icon.ico") << "<svg/>"; }, false},
+        {"empty", [] { std::ofstream("icon.ico"); }, false},
+        {"a folder", [] { fs::create_directory("icon.ico"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove("icon.ico");
+        c.prepare();
+        const HICON icon = tray::loadTrayIcon();
+        if (c.fromFile) {
+            EXPECT_EQ(standin::iconFile(icon), "icon.ico");
+        } else {
+            EXPECT_EQ(icon, standin::applicationIcon());
+        }
+    }
+}
+
+TEST_F(TrayShell, WithoutABrowserTheAddressIsLogged)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* noBrowser;
+    };
+    const std::string withFake = (dir / "bin").string() + ":/usr/bin:/bin";
+    const Case cases[] = {
+        {"QUARNEL_NO_BROWSER=1", withFake.c_str(), "1"},
+        {"no xdg-open on the path", dir.c_str(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::setenv("PATH", c.path, 1);
+        if (c.noBrowser) ::setenv("QUARNEL_NO_BROWSER", c.noBrowser, 1);
+        else ::unsetenv("QUARNEL_NO_BROWSER");
+        std::ostringstream log;
+        std::streambuf* previous = std::cerr.rdbuf(log.rdbuf());
+        tray::openBrowser(url);
+        std::cerr.rdbuf(previous);
+        EXPECT_NE(log.str().find(" 请在浏览器中打开 " + url + "\n"), std::string::npos) << log.str();
+    }
+    settle();
+    EXPECT_TRUE(opened().empty());
+}
+
+}  // namespace

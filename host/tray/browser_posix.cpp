@@ -1,0 +1,49 @@
+// Opens the default browser with xdg-open; without it (or with
+// QUARNEL_NO_BROWSER=1, for automated runs) the URL is only logged.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/log.hpp"
+#include "tray/shell.hpp"
+
+extern char** environ;
+
+namespace tray {
+
+namespace {
+
+void logUrl(const std::string& url) { app::logLine(std::cerr, "请在浏览器中打开 " + url); }
+
+}  // namespace
+
+void openBrowser(const std::string& url)
+{
+    const char* quiet = std::getenv("QUARNEL_NO_BROWSER");
+    if (quiet && std::string_view(quiet) == "1") {
+        logUrl(url);
+        return;
+    }
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    // No shell: the URL is one argument whatever it holds.
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        logUrl(url);
+        return;
+    }
+    // Not waited for, but reaped, so that no zombie stays behind.
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+}  // namespace tray
