@@ -109,7 +109,10 @@ protected:
         dir = pattern;
         fs::create_directory(dir / "bin");
         const fs::path fake = dir / "bin" / "xdg-open";
-        std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << (dir / "opened").string() << "'\n";
+        // Records the URL, and how many sockets it was handed along with it.
+        std::ofstream(fake) << "#!/bin/sh\n"
+                            << "ls -l /proc/$$/fd | grep -c socket: >> '" << (dir / "sockets").string() << "'\n"
+                            << "printf '%s\\n' \"$1\" >> '" << (dir / "opened").string() << "'\n";
         fs::permissions(fake, fs::perms::owner_all);
 
         remember("PATH");
@@ -146,13 +149,15 @@ protected:
         savedEnv.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
     }
 
-    std::vector<std::string> opened() const
+    std::vector<std::string> lines(const char* name) const
     {
         std::vector<std::string> lines;
-        std::ifstream in(dir / "opened");
+        std::ifstream in(dir / name);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
+
+    std::vector<std::string> opened() const { return lines("opened"); }
 
     bool waitForOpened(std::size_t count)
     {
@@ -286,6 +291,7 @@ TEST_F(TrayShell, ClicksOpenTheBrowserAndOnlyAConfirmedRightClickQuits)
     EXPECT_TRUE(standin::windows().empty());
     EXPECT_FALSE(accepts(port)) << "the server is closed once the loop ends";
     EXPECT_EQ(opened(), std::vector<std::string>(4, url));
+    EXPECT_EQ(lines("sockets"), std::vector<std::string>(4, "0")) << "the browser gets none of the server's sockets";
     EXPECT_TRUE(waitFor([] { return zombieChildren() == 0; })) << "every browser start is reaped";
 }
 

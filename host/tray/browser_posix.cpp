@@ -33,9 +33,19 @@ void openBrowser(const std::string& url)
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
+    // Only the standard streams go along: the browser must not keep the
+    // server's sockets (and so its port) open after the program has ended.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        logUrl(url);
+        return;
+    }
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t child = 0;
     // No shell: the URL is one argument whatever it holds.
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    const int failed = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
         logUrl(url);
         return;
     }
