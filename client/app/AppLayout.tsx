@@ -3,7 +3,7 @@ import { Link, Outlet, useLocation } from 'react-router-dom';
 import { AnimatePresence, motion } from 'framer-motion';
 import { Globe2, Home, Menu, Moon, Search, Sun, X } from 'lucide-react';
 import { CommandPalette } from './CommandPalette';
-import { NavDropdown } from './NavDropdown';
+import { NavDropdown, NavPillIcon, navPillClasses } from './NavDropdown';
 import { isHomeActive, navGroups, type NavEntry } from './navigation';
 import { useTheme } from './theme';
 import { LoadingFallback } from './LoadingFallback';
@@ -11,16 +11,30 @@ import { LoadingFallback } from './LoadingFallback';
 /** Delay between closing the mobile menu and asking for the palette, so the two do not animate at once. */
 const MENU_SEARCH_DELAY_MS = 100;
 
-function DropdownLink({ entry, active }: { entry: NavEntry; active: boolean }) {
+/** A link of a dropdown panel or of the mobile menu; the active one is tinted and marked as the current page. */
+function MenuLink({
+  entry,
+  active,
+  variant,
+  onChoose,
+}: {
+  entry: NavEntry;
+  active: boolean;
+  variant: 'panel' | 'mobile';
+  onChoose?: () => void;
+}) {
   const Icon = entry.icon;
+  const idle =
+    variant === 'panel'
+      ? 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'
+      : 'text-[color:var(--text-primary)] hover:bg-[color:var(--bg-tertiary)]';
   return (
     <Link
       to={entry.to}
+      onClick={onChoose}
       aria-current={active ? 'page' : undefined}
-      className={`flex items-center gap-3 rounded-xl px-3 py-2 text-sm transition-colors ${
-        active
-          ? 'bg-emerald-500/10 font-semibold text-emerald-700 dark:text-emerald-300'
-          : 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'
+      className={`flex items-center gap-3 rounded-xl px-3 text-sm transition-colors ${variant === 'panel' ? 'py-2' : 'py-2.5'} ${
+        active ? 'bg-emerald-500/10 font-semibold text-emerald-700 dark:text-emerald-300' : idle
       }`}
     >
       <Icon className={`h-4 w-4 shrink-0 ${active ? '' : 'text-cyan-600 dark:text-cyan-300'}`} aria-hidden="true" />
@@ -29,35 +43,7 @@ function DropdownLink({ entry, active }: { entry: NavEntry; active: boolean }) {
   );
 }
 
-function MobileLink({
-  to,
-  label,
-  icon: Icon,
-  active,
-  onChoose,
-}: {
-  to: string;
-  label: string;
-  icon: NavEntry['icon'];
-  active: boolean;
-  onChoose: () => void;
-}) {
-  return (
-    <Link
-      to={to}
-      onClick={onChoose}
-      aria-current={active ? 'page' : undefined}
-      className={`flex items-center gap-3 rounded-xl px-3 py-2.5 text-sm transition-colors ${
-        active
-          ? 'bg-emerald-500/10 font-semibold text-emerald-700 dark:text-emerald-300'
-          : 'text-[color:var(--text-primary)] hover:bg-[color:var(--bg-tertiary)]'
-      }`}
-    >
-      <Icon className={`h-4 w-4 shrink-0 ${active ? '' : 'text-cyan-600 dark:text-cyan-300'}`} aria-hidden="true" />
-      {label}
-    </Link>
-  );
-}
+const HOME_ENTRY: NavEntry = { label: '首页', to: '/', icon: Home };
 
 export function AppLayout() {
   const { theme, toggleTheme } = useTheme();
@@ -111,30 +97,14 @@ export function AppLayout() {
 
           <nav aria-label="主导航" className="hidden flex-1 justify-center lg:flex">
             <div className="flex items-center gap-1 rounded-full border border-[color:var(--border-color)] bg-[color:var(--bg-secondary)] p-1 shadow-sm">
-              <Link
-                to="/"
-                aria-current={homeActive ? 'page' : undefined}
-                className={`group flex items-center gap-2 whitespace-nowrap rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
-                  homeActive
-                    ? 'bg-gradient-to-r from-cyan-500/15 to-emerald-500/15 text-emerald-700 shadow-sm ring-1 ring-emerald-500/25 dark:text-emerald-300'
-                    : 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'
-                }`}
-              >
-                <span
-                  className={`flex h-7 w-7 items-center justify-center rounded-full transition-colors ${
-                    homeActive
-                      ? 'bg-gradient-to-br from-cyan-500 to-emerald-500 text-white'
-                      : 'bg-[color:var(--bg-tertiary)] text-[color:var(--text-secondary)] group-hover:text-emerald-600 dark:group-hover:text-emerald-300'
-                  }`}
-                >
-                  <Home className="h-4 w-4" aria-hidden="true" />
-                </span>
+              <Link to="/" aria-current={homeActive ? 'page' : undefined} className={navPillClasses(homeActive)}>
+                <NavPillIcon icon={Home} active={homeActive} />
                 首页
               </Link>
               {navGroups.map((group) => (
                 <NavDropdown key={group.id} active={group.isActive(pathname)} icon={group.icon} label={group.label}>
                   {group.entries.map((entry) => (
-                    <DropdownLink key={entry.to} entry={entry} active={group.isEntryActive(entry, pathname)} />
+                    <MenuLink key={entry.to} entry={entry} variant="panel" active={group.isEntryActive(entry, pathname)} />
                   ))}
                 </NavDropdown>
               ))}
@@ -185,7 +155,7 @@ export function AppLayout() {
                   <Search className="h-4 w-4 text-cyan-600 dark:text-cyan-300" aria-hidden="true" />
                   搜索知识点...
                 </button>
-                <MobileLink to="/" label="首页" icon={Home} active={homeActive} onChoose={closeMenu} />
+                <MenuLink entry={HOME_ENTRY} variant="mobile" active={homeActive} onChoose={closeMenu} />
                 <div className="mt-2 grid gap-x-4 sm:grid-cols-2">
                   {navGroups.map((group) => (
                     <section key={group.id} className="mt-2">
@@ -193,11 +163,10 @@ export function AppLayout() {
                         {group.label}
                       </h2>
                       {group.entries.map((entry) => (
-                        <MobileLink
+                        <MenuLink
                           key={entry.to}
-                          to={entry.to}
-                          label={entry.label}
-                          icon={entry.icon}
+                          entry={entry}
+                          variant="mobile"
                           active={group.isEntryActive(entry, pathname)}
                           onChoose={closeMenu}
                         />

@@ -10,6 +10,30 @@ export interface NavDropdownProps {
   children: ReactNode;
 }
 
+/** The pill of the header's navigation bar, shared by the home link and the dropdown buttons. */
+export function navPillClasses(active: boolean): string {
+  return `group flex items-center gap-2 whitespace-nowrap rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
+    active
+      ? 'bg-gradient-to-r from-cyan-500/15 to-emerald-500/15 text-emerald-700 shadow-sm ring-1 ring-emerald-500/25 dark:text-emerald-300'
+      : 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'
+  }`;
+}
+
+/** The pill's icon in its small circle. */
+export function NavPillIcon({ icon: Icon, active }: { icon: LucideIcon; active: boolean }) {
+  return (
+    <span
+      className={`flex h-7 w-7 items-center justify-center rounded-full transition-colors ${
+        active
+          ? 'bg-gradient-to-br from-cyan-500 to-emerald-500 text-white'
+          : 'bg-[color:var(--bg-tertiary)] text-[color:var(--text-secondary)] group-hover:text-emerald-600 dark:group-hover:text-emerald-300'
+      }`}
+    >
+      <Icon className="h-4 w-4" aria-hidden="true" />
+    </span>
+  );
+}
+
 /**
  * A navigation button whose panel of links opens on hover, and for keyboard
  * users on focus or Enter; Escape closes it and returns focus to the button.
@@ -68,21 +92,9 @@ export function NavDropdown({ active, icon: Icon, label, children }: NavDropdown
           if (!returningFocus.current) setOpen(true);
         }}
         onClick={() => setOpen(true)}
-        className={`group flex items-center gap-2 whitespace-nowrap rounded-full py-1.5 pl-1.5 pr-3 text-sm font-medium transition-colors ${
-          active
-            ? 'bg-gradient-to-r from-cyan-500/15 to-emerald-500/15 text-emerald-700 shadow-sm ring-1 ring-emerald-500/25 dark:text-emerald-300'
-            : 'text-[color:var(--text-secondary)] hover:bg-[color:var(--bg-tertiary)] hover:text-[color:var(--text-primary)]'
-        }`}
+        className={navPillClasses(active)}
       >
-        <span
-          className={`flex h-7 w-7 items-center justify-center rounded-full transition-colors ${
-            active
-              ? 'bg-gradient-to-br from-cyan-500 to-emerald-500 text-white'
-              : 'bg-[color:var(--bg-tertiary)] text-[color:var(--text-secondary)] group-hover:text-emerald-600 dark:group-hover:text-emerald-300'
-          }`}
-        >
-          <Icon className="h-4 w-4" aria-hidden="true" />
-        </span>
+        <NavPillIcon icon={Icon} active={active} />
         {label}
         <ChevronDown
           className={`h-3.5 w-3.5 opacity-60 transition-transform duration-200 ${open ? 'rotate-180' : ''}`}

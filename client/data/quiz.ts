@@ -30,7 +30,8 @@ export function getQuestionsByKnowledgeId(knowledgeId: string): QuizQuestion[] {
  */
 export function getRandomQuestions(knowledgeId: string, count = 5): QuizQuestion[] {
   const questions = getQuestionsByKnowledgeId(knowledgeId);
-  const limit = Number.isFinite(count) ? Math.max(0, Math.floor(count)) : 0;
+  // A count that is not a number draws nothing; Infinity keeps every question.
+  const limit = Number.isNaN(count) ? 0 : Math.max(0, Math.floor(count));
   if (questions.length <= limit) return questions;
   // A random sign per comparison: cheap, unseeded, and a new order on every call.
   return [...questions].sort(() => (Math.random() < 0.5 ? -1 : 1)).slice(0, limit);
