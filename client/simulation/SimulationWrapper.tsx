@@ -1,5 +1,6 @@
-import type { ReactNode } from 'react';
+import { memo, type ReactNode } from 'react';
 import { MotionConfig, motion } from 'framer-motion';
+import type { LucideIcon } from 'lucide-react';
 import {
   AlertTriangle,
   BookOpen,
@@ -61,6 +62,339 @@ function hasItems<T>(list: readonly T[] | undefined): list is readonly T[] {
   return Array.isArray(list) && list.length > 0;
 }
 
+/** Same texts in the same order: views may rebuild their constant lists on every render. */
+function sameTexts(a: readonly string[], b: readonly string[]): boolean {
+  return a === b || (a.length === b.length && a.every((text, i) => text === b[i]));
+}
+
+// The blocks below are memoised: a view whose readouts change on every tick
+// re-renders the frame, and only the readout cards that changed follow it.
+
+interface BadgeTone {
+  label: string;
+  icon: LucideIcon;
+  badgeClass: string;
+  titleClass: string;
+  subtitleClass: string;
+}
+
+const FrameHeader = memo(function FrameHeader({ tone, title, subtitle }: { tone: BadgeTone; title: string; subtitle?: string }) {
+  const Icon = tone.icon;
+  return (
+    <div className="flex flex-wrap items-start gap-3">
+      <span className={`mt-1 inline-flex shrink-0 items-center gap-1 rounded-full px-2.5 py-1 text-xs font-semibold ${tone.badgeClass}`}>
+        <Icon className="h-3.5 w-3.5" aria-hidden="true" />
+        {tone.label}
+      </span>
+      <div className="min-w-0 flex-1">
+        <h2 className={`text-2xl font-extrabold tracking-tight ${tone.titleClass}`}>{title}</h2>
+        {subtitle ? <p className={`mt-1 text-sm leading-relaxed ${tone.subtitleClass}`}>{subtitle}</p> : null}
+      </div>
+    </div>
+  );
+});
+
+const KeywordChips = memo(
+  function KeywordChips({ keywords }: { keywords: readonly string[] }) {
+    return (
+      <ul className="flex flex-wrap gap-2" aria-label="关键词">
+        {keywords.map((keyword) => (
+          <li
+            key={keyword}
+            className="rounded-full border border-cyan-200 bg-cyan-50 px-2.5 py-0.5 text-xs font-medium text-cyan-700 dark:border-cyan-400/30 dark:bg-cyan-400/10 dark:text-cyan-300"
+          >
+            {keyword}
+          </li>
+        ))}
+      </ul>
+    );
+  },
+  (a, b) => sameTexts(a.keywords, b.keywords),
+);
+
+interface CardTone {
+  heading: string;
+  icon: LucideIcon;
+  cardClass: string;
+  headingClass: string;
+  iconClass: string;
+  textClass?: string;
+}
+
+interface HeadedCardProps {
+  tone: CardTone;
+  delay?: number;
+  /** A paragraph of text, or else the card's own content (the controls). */
+  text?: string;
+  children?: ReactNode;
+}
+
+/** A card with an icon heading: the controls panel or one of the text cards. */
+const HeadedCard = memo(function HeadedCard({ tone, delay, text, children }: HeadedCardProps) {
+  const Icon = tone.icon;
+  return (
+    <Reveal delay={delay} className={`rounded-2xl p-4 ${tone.cardClass}`}>
+      <h3 className={`flex items-center gap-2 text-sm font-bold ${tone.headingClass}`}>
+        <Icon className={`h-4 w-4 ${tone.iconClass}`} aria-hidden="true" />
+        {tone.heading}
+      </h3>
+      {text !== undefined ? (
+        <p className={`mt-2 text-sm leading-relaxed ${tone.textClass ?? ''}`}>{text}</p>
+      ) : (
+        <div className="mt-3">{children}</div>
+      )}
+    </Reveal>
+  );
+});
+
+interface MetricTone {
+  gridClass: string;
+  cardClass: string;
+  labelClass: string;
+  valueClass: string;
+  hintClass: string;
+}
+
+const MetricCard = memo(function MetricCard({ metric, tone, delay }: { metric: SimulationMetric; tone: MetricTone; delay: number }) {
+  return (
+    <Reveal delay={delay} className={`rounded-xl border p-3 ${tone.cardClass}`}>
+      <div className={`text-xs ${tone.labelClass}`}>{metric.label}</div>
+      <div className={`mt-1 text-xl font-bold tabular-nums ${tone.valueClass}`}>{metric.value}</div>
+      {metric.hint ? <div className={`mt-0.5 text-xs ${tone.hintClass}`}>{metric.hint}</div> : null}
+    </Reveal>
+  );
+}, (a, b) => a.tone === b.tone && a.delay === b.delay && a.metric.label === b.metric.label && a.metric.value === b.metric.value && a.metric.hint === b.metric.hint);
+
+function MetricCards({ metrics, tone }: { metrics: readonly SimulationMetric[]; tone: MetricTone }) {
+  return (
+    <>
+      {metrics.map((metric, i) => (
+        <MetricCard key={metric.label} metric={metric} tone={tone} delay={0.05 * i} />
+      ))}
+    </>
+  );
+}
+
+const FactsCard = memo(
+  function FactsCard({ facts }: { facts: readonly string[] }) {
+    return (
+      <Reveal delay={0.1} className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-sm">
+        <h3 className="mb-3 flex items-center gap-2 text-sm font-bold">
+          <Lightbulb className="h-4 w-4 text-amber-500" aria-hidden="true" />
+          知识要点
+        </h3>
+        <ul className="space-y-2">
+          {facts.map((fact, i) => (
+            <motion.li
+              key={`${i}-${fact}`}
+              className="flex gap-2 text-sm leading-relaxed text-[var(--text-secondary)]"
+              initial={{ opacity: 0, x: -8 }}
+              animate={{ opacity: 1, x: 0 }}
+              transition={{ duration: 0.3, delay: 0.06 * i }}
+            >
+              <span className="mt-2 h-1.5 w-1.5 shrink-0 rounded-full bg-cyan-500" aria-hidden="true" />
+              <span>{fact}</span>
+            </motion.li>
+          ))}
+        </ul>
+      </Reveal>
+    );
+  },
+  (a, b) => sameTexts(a.facts, b.facts),
+);
+
+interface TipTone {
+  icon: LucideIcon;
+  delay: number;
+  cardClass: string;
+  iconClass: string;
+}
+
+/** The course and experiment tip: an icon beside the text, no heading. */
+const TipCard = memo(function TipCard({ tone, tip }: { tone: TipTone; tip: string }) {
+  const Icon = tone.icon;
+  return (
+    <Reveal delay={tone.delay} className={`flex gap-3 rounded-2xl border p-4 text-sm leading-relaxed ${tone.cardClass}`}>
+      <Icon className={`mt-0.5 h-4 w-4 shrink-0 ${tone.iconClass}`} aria-hidden="true" />
+      <p>{tip}</p>
+    </Reveal>
+  );
+});
+
+interface StepTone extends CardTone {
+  steps: readonly string[];
+  prefix: string;
+  delay: number;
+  chipClass: string;
+  prefixClass: string;
+}
+
+/** The five fixed steps in a horizontally scrolling row; chip n reads the prefix and n above step n. */
+const StepStrip = memo(function StepStrip({ tone }: { tone: StepTone }) {
+  const Icon = tone.icon;
+  return (
+    <Reveal delay={tone.delay} className={`rounded-2xl p-4 ${tone.cardClass}`}>
+      <h3 className={`mb-3 flex items-center gap-2 text-sm font-bold ${tone.headingClass}`}>
+        <Icon className={`h-4 w-4 ${tone.iconClass}`} aria-hidden="true" />
+        {tone.heading}
+      </h3>
+      <ol className="flex gap-2 overflow-x-auto pb-1">
+        {tone.steps.map((step, i) => (
+          <li key={step} className={`flex-1 rounded-xl border px-3 py-2 ${tone.chipClass}`}>
+            <div className={`text-[11px] font-semibold ${tone.prefixClass}`}>
+              {tone.prefix} {i + 1}
+            </div>
+            <div className={`mt-0.5 text-xs ${tone.textClass ?? ''}`}>{step}</div>
+          </li>
+        ))}
+      </ol>
+    </Reveal>
+  );
+});
+
+// Mode tones. Module constants, so the memoised blocks see the same props between renders.
+
+const course = {
+  header: {
+    label: '讲解',
+    icon: BookOpen,
+    badgeClass: 'bg-cyan-100 text-cyan-700 dark:bg-cyan-400/15 dark:text-cyan-300',
+    titleClass: '',
+    subtitleClass: 'text-[var(--text-secondary)]',
+  },
+  controls: {
+    heading: '交互控制',
+    icon: Target,
+    cardClass: 'border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm',
+    headingClass: '',
+    iconClass: 'text-cyan-600 dark:text-cyan-400',
+  },
+  metrics: {
+    gridClass: 'grid grid-cols-2 gap-3 md:grid-cols-3 lg:grid-cols-5',
+    cardClass: 'border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm',
+    labelClass: 'text-[var(--text-secondary)]',
+    valueClass: 'text-[var(--text-primary)]',
+    hintClass: 'text-[var(--text-tertiary)]',
+  },
+  tip: {
+    icon: Lightbulb,
+    delay: 0.15,
+    cardClass: 'border-amber-200 bg-amber-50 text-amber-900 dark:border-amber-400/30 dark:bg-amber-400/10 dark:text-amber-200',
+    iconClass: 'text-amber-500',
+  },
+  steps: {
+    heading: '学习步骤',
+    icon: ListChecks,
+    steps: courseSteps,
+    prefix: '环节',
+    delay: 0.2,
+    cardClass: 'border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm',
+    headingClass: '',
+    iconClass: 'text-cyan-600 dark:text-cyan-400',
+    chipClass: 'min-w-[9.5rem] border-cyan-100 bg-cyan-50/70 dark:border-cyan-400/20 dark:bg-cyan-400/10',
+    prefixClass: 'text-cyan-600 dark:text-cyan-300',
+    textClass: 'font-medium text-[var(--text-primary)]',
+  },
+} as const satisfies {
+  header: BadgeTone;
+  controls: CardTone;
+  metrics: MetricTone;
+  tip: TipTone;
+  steps: StepTone;
+};
+
+const experiment = {
+  header: {
+    label: '实验',
+    icon: FlaskConical,
+    badgeClass: 'border border-lime-400/30 bg-lime-400/15 text-lime-300',
+    titleClass: 'text-white',
+    subtitleClass: 'text-slate-300',
+  },
+  controls: {
+    heading: '变量控制',
+    icon: ClipboardList,
+    cardClass: 'border border-lime-400/20 bg-slate-900/70',
+    headingClass: 'text-lime-300',
+    iconClass: 'text-lime-400',
+  },
+  metrics: {
+    gridClass: 'grid grid-cols-2 gap-3 md:grid-cols-3',
+    cardClass: 'border-lime-400/25 bg-lime-400/10',
+    labelClass: 'text-lime-200/80',
+    valueClass: 'text-lime-300',
+    hintClass: 'text-slate-400',
+  },
+  conclusion: {
+    heading: '实验结论',
+    icon: CheckCircle,
+    cardClass: 'border border-emerald-400/30 bg-emerald-400/10',
+    headingClass: 'text-emerald-300',
+    iconClass: 'text-emerald-400',
+    textClass: 'text-slate-200',
+  },
+  tip: {
+    icon: AlertTriangle,
+    delay: 0.2,
+    cardClass: 'border-amber-400/30 bg-amber-400/10 text-amber-100',
+    iconClass: 'text-amber-400',
+  },
+  steps: {
+    heading: '探究流程',
+    icon: ListChecks,
+    steps: experimentSteps,
+    prefix: 'STEP',
+    delay: 0.25,
+    cardClass: 'border border-white/10 bg-slate-900/70',
+    headingClass: 'text-slate-100',
+    iconClass: 'text-lime-400',
+    chipClass: 'min-w-[10rem] border-lime-400/20 bg-slate-950/60',
+    prefixClass: 'font-mono tracking-wider text-lime-300',
+    textClass: 'text-slate-200',
+  },
+} as const satisfies {
+  header: BadgeTone;
+  controls: CardTone;
+  metrics: MetricTone;
+  conclusion: CardTone;
+  tip: TipTone;
+  steps: StepTone;
+};
+
+const exhibition = {
+  header: {
+    label: '展项',
+    icon: Sparkles,
+    badgeClass: 'border border-amber-400/30 bg-amber-400/15 text-amber-300',
+    titleClass: 'text-white',
+    subtitleClass: 'text-amber-100/80',
+  },
+  scene: {
+    heading: '现场观察',
+    icon: Eye,
+    cardClass: 'border border-amber-400/25 bg-amber-400/10',
+    headingClass: 'text-amber-300',
+    iconClass: 'text-amber-400',
+    textClass: 'text-slate-200',
+  },
+  evidence: {
+    heading: '证据收集',
+    icon: ClipboardList,
+    cardClass: 'border border-emerald-400/25 bg-emerald-400/10',
+    headingClass: 'text-emerald-300',
+    iconClass: 'text-emerald-400',
+    textClass: 'text-slate-200',
+  },
+  tip: {
+    heading: '导览提示',
+    icon: Flag,
+    cardClass: 'border border-white/10 bg-slate-900/70',
+    headingClass: 'text-amber-200',
+    iconClass: 'text-amber-400',
+    textClass: 'text-slate-300',
+  },
+} as const satisfies { header: BadgeTone; scene: CardTone; evidence: CardTone; tip: CardTone };
+
 /**
  * The common frame of every simulation view. It arranges the view's title,
  * scene, controls, readouts and texts for the presentation mode given by the
@@ -86,192 +420,41 @@ export default SimulationWrapper;
 function CourseFrame({ title, description, keywords, children, controls, metrics, facts, tip }: SimulationWrapperProps) {
   return (
     <div className="space-y-5 text-[var(--text-primary)]" data-simulation-mode="course">
-      {title ? (
-        <div className="flex flex-wrap items-start gap-3">
-          <span className="mt-1 inline-flex shrink-0 items-center gap-1 rounded-full bg-cyan-100 px-2.5 py-1 text-xs font-semibold text-cyan-700 dark:bg-cyan-400/15 dark:text-cyan-300">
-            <BookOpen className="h-3.5 w-3.5" aria-hidden="true" />
-            讲解
-          </span>
-          <div className="min-w-0 flex-1">
-            <h2 className="text-2xl font-extrabold tracking-tight">{title}</h2>
-            {description ? <p className="mt-1 text-sm leading-relaxed text-[var(--text-secondary)]">{description}</p> : null}
-          </div>
-        </div>
-      ) : null}
-
-      {hasItems(keywords) ? (
-        <ul className="flex flex-wrap gap-2" aria-label="关键词">
-          {keywords.map((keyword) => (
-            <li
-              key={keyword}
-              className="rounded-full border border-cyan-200 bg-cyan-50 px-2.5 py-0.5 text-xs font-medium text-cyan-700 dark:border-cyan-400/30 dark:bg-cyan-400/10 dark:text-cyan-300"
-            >
-              {keyword}
-            </li>
-          ))}
-        </ul>
-      ) : null}
-
+      {title ? <FrameHeader tone={course.header} title={title} subtitle={description} /> : null}
+      {hasItems(keywords) ? <KeywordChips keywords={keywords} /> : null}
       <div className="relative overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm">
         {children}
       </div>
-
-      {controls ? (
-        <Reveal className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-sm">
-          <h3 className="mb-3 flex items-center gap-2 text-sm font-bold">
-            <Target className="h-4 w-4 text-cyan-600 dark:text-cyan-400" aria-hidden="true" />
-            交互控制
-          </h3>
-          {controls}
-        </Reveal>
-      ) : null}
-
+      {controls ? <HeadedCard tone={course.controls}>{controls}</HeadedCard> : null}
       {hasItems(metrics) ? (
-        <div className="grid grid-cols-2 gap-3 md:grid-cols-3 lg:grid-cols-5" data-testid="simulation-metrics">
-          {metrics.map((metric, i) => (
-            <Reveal
-              key={metric.label}
-              delay={0.05 * i}
-              className="rounded-xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-3 shadow-sm"
-            >
-              <div className="text-xs text-[var(--text-secondary)]">{metric.label}</div>
-              <div className="mt-1 text-xl font-bold tabular-nums text-[var(--text-primary)]">{metric.value}</div>
-              {metric.hint ? <div className="mt-0.5 text-xs text-[var(--text-tertiary)]">{metric.hint}</div> : null}
-            </Reveal>
-          ))}
+        <div className={course.metrics.gridClass} data-testid="simulation-metrics">
+          <MetricCards metrics={metrics} tone={course.metrics} />
         </div>
       ) : null}
-
-      {hasItems(facts) ? (
-        <Reveal delay={0.1} className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-sm">
-          <h3 className="mb-3 flex items-center gap-2 text-sm font-bold">
-            <Lightbulb className="h-4 w-4 text-amber-500" aria-hidden="true" />
-            知识要点
-          </h3>
-          <ul className="space-y-2">
-            {facts.map((fact, i) => (
-              <motion.li
-                key={`${i}-${fact}`}
-                className="flex gap-2 text-sm leading-relaxed text-[var(--text-secondary)]"
-                initial={{ opacity: 0, x: -8 }}
-                animate={{ opacity: 1, x: 0 }}
-                transition={{ duration: 0.3, delay: 0.06 * i }}
-              >
-                <span className="mt-2 h-1.5 w-1.5 shrink-0 rounded-full bg-cyan-500" aria-hidden="true" />
-                <span>{fact}</span>
-              </motion.li>
-            ))}
-          </ul>
-        </Reveal>
-      ) : null}
-
-      {tip ? (
-        <Reveal
-          delay={0.15}
-          className="flex gap-3 rounded-2xl border border-amber-200 bg-amber-50 p-4 text-sm leading-relaxed text-amber-900 dark:border-amber-400/30 dark:bg-amber-400/10 dark:text-amber-200"
-        >
-          <Lightbulb className="mt-0.5 h-4 w-4 shrink-0 text-amber-500" aria-hidden="true" />
-          <p>{tip}</p>
-        </Reveal>
-      ) : null}
-
-      <Reveal delay={0.2} className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-sm">
-        <h3 className="mb-3 flex items-center gap-2 text-sm font-bold">
-          <ListChecks className="h-4 w-4 text-cyan-600 dark:text-cyan-400" aria-hidden="true" />
-          学习步骤
-        </h3>
-        <ol className="flex gap-2 overflow-x-auto pb-1">
-          {courseSteps.map((step, i) => (
-            <li
-              key={step}
-              className="min-w-[9.5rem] flex-1 rounded-xl border border-cyan-100 bg-cyan-50/70 px-3 py-2 dark:border-cyan-400/20 dark:bg-cyan-400/10"
-            >
-              <div className="text-[11px] font-semibold text-cyan-600 dark:text-cyan-300">环节 {i + 1}</div>
-              <div className="mt-0.5 text-xs font-medium text-[var(--text-primary)]">{step}</div>
-            </li>
-          ))}
-        </ol>
-      </Reveal>
+      {hasItems(facts) ? <FactsCard facts={facts} /> : null}
+      {tip ? <TipCard tone={course.tip} tip={tip} /> : null}
+      <StepStrip tone={course.steps} />
     </div>
   );
 }
 
 function ExperimentFrame({ title, description, children, controls, metrics, tip }: SimulationWrapperProps) {
-  const { experimentNote } = useSimulationContext();
-  const conclusion = experimentNote?.conclusion;
+  const conclusion = useSimulationContext().experimentNote?.conclusion;
   return (
     <div className="space-y-5 text-slate-100" data-simulation-mode="experiment">
-      {title ? (
-        <div className="flex flex-wrap items-start gap-3">
-          <span className="mt-1 inline-flex shrink-0 items-center gap-1 rounded-full border border-lime-400/30 bg-lime-400/15 px-2.5 py-1 text-xs font-semibold text-lime-300">
-            <FlaskConical className="h-3.5 w-3.5" aria-hidden="true" />
-            实验
-          </span>
-          <div className="min-w-0 flex-1">
-            <h2 className="text-2xl font-extrabold tracking-tight text-white">{title}</h2>
-            {description ? <p className="mt-1 text-sm leading-relaxed text-slate-300">{description}</p> : null}
-          </div>
-        </div>
-      ) : null}
-
+      {title ? <FrameHeader tone={experiment.header} title={title} subtitle={description} /> : null}
       <div className="relative overflow-hidden rounded-2xl border border-white/10 bg-slate-950/50 shadow-inner">{children}</div>
-
-      {controls ? (
-        <Reveal className="rounded-2xl border border-lime-400/20 bg-slate-900/70 p-4">
-          <h3 className="mb-3 flex items-center gap-2 text-sm font-bold text-lime-300">
-            <ClipboardList className="h-4 w-4 text-lime-400" aria-hidden="true" />
-            变量控制
-          </h3>
-          {controls}
-        </Reveal>
-      ) : null}
-
+      {controls ? <HeadedCard tone={experiment.controls}>{controls}</HeadedCard> : null}
       {hasItems(metrics) ? (
-        <Reveal delay={0.1} testId="simulation-metrics" className="grid grid-cols-2 gap-3 md:grid-cols-3">
-          {metrics.map((metric, i) => (
-            <Reveal key={metric.label} delay={0.05 * i} className="rounded-xl border border-lime-400/25 bg-lime-400/10 p-3">
-              <div className="text-xs text-lime-200/80">{metric.label}</div>
-              <div className="mt-1 text-xl font-bold tabular-nums text-lime-300">{metric.value}</div>
-              {metric.hint ? <div className="mt-0.5 text-xs text-slate-400">{metric.hint}</div> : null}
-            </Reveal>
-          ))}
+        <Reveal delay={0.1} testId="simulation-metrics" className={experiment.metrics.gridClass}>
+          <MetricCards metrics={metrics} tone={experiment.metrics} />
         </Reveal>
       ) : null}
-
       {conclusion ? (
-        <Reveal delay={0.15} className="rounded-2xl border border-emerald-400/30 bg-emerald-400/10 p-4">
-          <h3 className="mb-2 flex items-center gap-2 text-sm font-bold text-emerald-300">
-            <CheckCircle className="h-4 w-4 text-emerald-400" aria-hidden="true" />
-            实验结论
-          </h3>
-          <p className="text-sm leading-relaxed text-slate-200">{conclusion}</p>
-        </Reveal>
+        <HeadedCard tone={experiment.conclusion} delay={0.15} text={conclusion} />
       ) : null}
-
-      {tip ? (
-        <Reveal
-          delay={0.2}
-          className="flex gap-3 rounded-2xl border border-amber-400/30 bg-amber-400/10 p-4 text-sm leading-relaxed text-amber-100"
-        >
-          <AlertTriangle className="mt-0.5 h-4 w-4 shrink-0 text-amber-400" aria-hidden="true" />
-          <p>{tip}</p>
-        </Reveal>
-      ) : null}
-
-      <Reveal delay={0.25} className="rounded-2xl border border-white/10 bg-slate-900/70 p-4">
-        <h3 className="mb-3 flex items-center gap-2 text-sm font-bold text-slate-100">
-          <ListChecks className="h-4 w-4 text-lime-400" aria-hidden="true" />
-          探究流程
-        </h3>
-        <ol className="flex gap-2 overflow-x-auto pb-1">
-          {experimentSteps.map((step, i) => (
-            <li key={step} className="min-w-[10rem] flex-1 rounded-xl border border-lime-400/20 bg-slate-950/60 px-3 py-2">
-              <div className="font-mono text-[11px] font-semibold tracking-wider text-lime-300">STEP {i + 1}</div>
-              <div className="mt-0.5 text-xs text-slate-200">{step}</div>
-            </li>
-          ))}
-        </ol>
-      </Reveal>
+      {tip ? <TipCard tone={experiment.tip} tip={tip} /> : null}
+      <StepStrip tone={experiment.steps} />
     </div>
   );
 }
@@ -280,49 +463,14 @@ function ExhibitionFrame({ title, children, tip }: SimulationWrapperProps) {
   const { exhibitionStop } = useSimulationContext();
   return (
     <div className="space-y-5 text-slate-100" data-simulation-mode="exhibition">
-      {title ? (
-        <div className="flex flex-wrap items-start gap-3">
-          <span className="mt-1 inline-flex shrink-0 items-center gap-1 rounded-full border border-amber-400/30 bg-amber-400/15 px-2.5 py-1 text-xs font-semibold text-amber-300">
-            <Sparkles className="h-3.5 w-3.5" aria-hidden="true" />
-            展项
-          </span>
-          <div className="min-w-0 flex-1">
-            <h2 className="text-2xl font-extrabold tracking-tight text-white">{title}</h2>
-            {exhibitionStop?.focus ? <p className="mt-1 text-sm leading-relaxed text-amber-100/80">{exhibitionStop.focus}</p> : null}
-          </div>
-        </div>
-      ) : null}
-
+      {title ? <FrameHeader tone={exhibition.header} title={title} subtitle={exhibitionStop?.focus} /> : null}
       <div className="relative overflow-hidden rounded-2xl border border-amber-400/15 bg-slate-950/50 shadow-inner">{children}</div>
-
-      {exhibitionStop?.scene ? (
-        <Reveal className="rounded-2xl border border-amber-400/25 bg-amber-400/10 p-4">
-          <h3 className="mb-2 flex items-center gap-2 text-sm font-bold text-amber-300">
-            <Eye className="h-4 w-4 text-amber-400" aria-hidden="true" />
-            现场观察
-          </h3>
-          <p className="text-sm leading-relaxed text-slate-200">{exhibitionStop.scene}</p>
-        </Reveal>
-      ) : null}
-
+      {exhibitionStop?.scene ? <HeadedCard tone={exhibition.scene} text={exhibitionStop.scene} /> : null}
       {exhibitionStop?.evidence ? (
-        <Reveal delay={0.1} className="rounded-2xl border border-emerald-400/25 bg-emerald-400/10 p-4">
-          <h3 className="mb-2 flex items-center gap-2 text-sm font-bold text-emerald-300">
-            <ClipboardList className="h-4 w-4 text-emerald-400" aria-hidden="true" />
-            证据收集
-          </h3>
-          <p className="text-sm leading-relaxed text-slate-200">{exhibitionStop.evidence}</p>
-        </Reveal>
+        <HeadedCard tone={exhibition.evidence} delay={0.1} text={exhibitionStop.evidence} />
       ) : null}
-
       {tip ? (
-        <Reveal delay={0.15} className="rounded-2xl border border-white/10 bg-slate-900/70 p-4">
-          <h3 className="mb-2 flex items-center gap-2 text-sm font-bold text-amber-200">
-            <Flag className="h-4 w-4 text-amber-400" aria-hidden="true" />
-            导览提示
-          </h3>
-          <p className="text-sm leading-relaxed text-slate-300">{tip}</p>
-        </Reveal>
+        <HeadedCard tone={exhibition.tip} delay={0.15} text={tip} />
       ) : null}
     </div>
   );
