@@ -7,8 +7,6 @@ import {
   Eye,
   Layers,
   Lightbulb,
-  ListChecks,
-  Maximize2,
   Monitor,
   PenLine,
   SlidersHorizontal,
@@ -17,6 +15,7 @@ import {
 import { getTopicOverview } from '../../data/topicOverviews';
 import { courseSteps } from '../../simulation/SimulationContext';
 import Breadcrumb from './Breadcrumb';
+import { CardHeading, DemoCardHeader, HeroKeywords, ProcessCard, courseHeading, pointCrumbs } from './LayoutParts';
 import { coreConcept, keyConceptSentence, keyProcess, typicalCase, type KnowledgePageModel } from './knowledgeModel';
 import SelfTestPanel from './SelfTestPanel';
 import { SimulationSlot } from './SimulationSlot';
@@ -30,15 +29,6 @@ const lessonSteps: ReadonlyArray<{ label: string; icon: LucideIcon }> = [
 ];
 
 const card = 'rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm';
-
-function CardHeading({ icon: Icon, children }: { icon: LucideIcon; children: string }) {
-  return (
-    <h2 className="flex items-center gap-2 text-base font-bold text-[var(--text-primary)]">
-      <Icon className="h-5 w-5 text-cyan-600 dark:text-cyan-400" aria-hidden="true" />
-      {children}
-    </h2>
-  );
-}
 
 interface CourseLayoutProps {
   model: KnowledgePageModel;
@@ -59,11 +49,7 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
       >
         <div className="pointer-events-none absolute -right-16 -top-20 h-64 w-64 rounded-full bg-white/10 blur-2xl" aria-hidden="true" />
         <Breadcrumb
-          items={[
-            { label: '首页', to: '/' },
-            ...(category ? [{ label: category.name, to: `/category/${category.id}` }] : []),
-            { label: point.title },
-          ]}
+          items={pointCrumbs(point, category)}
           linkClass="text-white/80 hover:text-white hover:underline underline-offset-4"
           currentClass="font-semibold text-white"
           separatorClass="text-white/60"
@@ -74,15 +60,7 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
         </span>
         <h1 className="mt-3 text-3xl font-extrabold tracking-tight sm:text-4xl">{point.title}</h1>
         <p className="mt-3 max-w-3xl leading-relaxed text-white/90">{point.description}</p>
-        {point.keywords.length > 0 ? (
-          <ul className="mt-4 flex flex-wrap gap-2" aria-label="关键词">
-            {point.keywords.map((keyword) => (
-              <li key={keyword} className="rounded-full border border-white/30 bg-white/15 px-3 py-1 text-xs font-medium">
-                {keyword}
-              </li>
-            ))}
-          </ul>
-        ) : null}
+        <HeroKeywords keywords={point.keywords} chipClass="border-white/30 bg-white/15" />
       </motion.header>
 
       <ol className={`${card} flex items-center overflow-x-auto px-4 py-3 sm:px-6`} aria-label="课堂步骤">
@@ -109,26 +87,21 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
 
       <div className="grid gap-6 lg:grid-cols-[minmax(0,1fr)_280px]">
         <section className={`${card} min-w-0 p-4 sm:p-6`} aria-labelledby="course-demo-heading">
-          <div className="mb-4 flex flex-wrap items-center justify-between gap-3">
-            <h2 id="course-demo-heading" className="flex items-center gap-2 text-base font-bold text-[var(--text-primary)]">
-              <Monitor className="h-5 w-5 text-cyan-600 dark:text-cyan-400" aria-hidden="true" />
-              课堂演示
-            </h2>
-            <button
-              type="button"
-              onClick={onPresent}
-              className="inline-flex items-center gap-1.5 rounded-full bg-cyan-600 px-4 py-1.5 text-sm font-semibold text-white shadow-sm transition-colors hover:bg-cyan-700"
-            >
-              <Maximize2 className="h-4 w-4" aria-hidden="true" />
-              全屏演示
-            </button>
-          </div>
+          <DemoCardHeader
+            icon={Monitor}
+            tone={courseHeading}
+            id="course-demo-heading"
+            title="课堂演示"
+            presentLabel="全屏演示"
+            presentClass="bg-cyan-600 px-4 py-1.5 text-white shadow-sm hover:bg-cyan-700"
+            onPresent={onPresent}
+          />
           <SimulationSlot key={`${point.id}:course`} knowledgeId={point.id} placeholder="加载课堂演示..." />
         </section>
 
         <aside className="space-y-4">
           <section className={`${card} p-5`}>
-            <CardHeading icon={Target}>学习目标</CardHeading>
+            <CardHeading icon={Target} tone={courseHeading}>学习目标</CardHeading>
             <ul className="mt-3 space-y-2">
               {point.keywords.slice(0, 4).map((keyword) => (
                 <li key={keyword} className="flex items-start gap-2 text-sm text-[var(--text-secondary)]">
@@ -139,30 +112,29 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
             </ul>
           </section>
           <section className={`${card} p-5`}>
-            <CardHeading icon={Bookmark}>关键概念</CardHeading>
+            <CardHeading icon={Bookmark} tone={courseHeading}>关键概念</CardHeading>
             <p className="mt-3 text-sm leading-relaxed text-[var(--text-secondary)]">{keyConceptSentence(point.description)}</p>
           </section>
           <section className={`${card} p-5`}>
-            <CardHeading icon={Layers}>所属模块</CardHeading>
+            <CardHeading icon={Layers} tone={courseHeading}>所属模块</CardHeading>
             <p className="mt-3 text-sm font-medium text-[var(--text-primary)]">{category?.name ?? ''}</p>
           </section>
         </aside>
       </div>
 
-      <section className={`${card} p-5 sm:p-6`}>
-        <CardHeading icon={ListChecks}>课堂讲授流程</CardHeading>
-        <ol className="mt-4 grid gap-3 sm:grid-cols-2 lg:grid-cols-5">
-          {courseSteps.map((step, i) => (
-            <li key={step} className="rounded-2xl border border-cyan-100 bg-cyan-50/70 p-4 dark:border-cyan-400/20 dark:bg-cyan-400/10">
-              <div className="text-xs font-bold text-cyan-700 dark:text-cyan-300">环节 {i + 1}</div>
-              <div className="mt-1 text-sm leading-relaxed text-[var(--text-primary)]">{step}</div>
-            </li>
-          ))}
-        </ol>
-      </section>
+      <ProcessCard
+        cardClass={card}
+        tone={courseHeading}
+        title="课堂讲授流程"
+        steps={courseSteps}
+        prefix="环节"
+        tileClass="border-cyan-100 bg-cyan-50/70 dark:border-cyan-400/20 dark:bg-cyan-400/10"
+        prefixClass="text-cyan-700 dark:text-cyan-300"
+        textClass="text-[var(--text-primary)]"
+      />
 
       <section className={`${card} p-5 sm:p-6`}>
-        <CardHeading icon={PenLine}>课堂笔记</CardHeading>
+        <CardHeading icon={PenLine} tone={courseHeading}>课堂笔记</CardHeading>
         <dl className="mt-4 grid gap-3 md:grid-cols-3">
           {[
             ['核心概念', coreConcept(point.description)],
@@ -179,7 +151,7 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
 
       {overview ? (
         <section className={`${card} p-5 sm:p-6`}>
-          <CardHeading icon={BookOpen}>教学内容</CardHeading>
+          <CardHeading icon={BookOpen} tone={courseHeading}>教学内容</CardHeading>
           <p className="mt-4 leading-relaxed text-[var(--text-secondary)]">{overview.overview}</p>
           <ul className="mt-4 space-y-2">
             {overview.keyPoints.map((keyPoint) => (

@@ -1,20 +1,39 @@
 import type { LucideIcon } from 'lucide-react';
 import { motion } from 'framer-motion';
 import { Link } from 'react-router-dom';
-import { ChevronLeft, ChevronRight, Eye, Flag, GraduationCap, Lightbulb, MapPin, Maximize2, Sparkles } from 'lucide-react';
+import { ChevronLeft, ChevronRight, Eye, Flag, GraduationCap, Lightbulb, MapPin, Sparkles } from 'lucide-react';
 import type { ExhibitionRoute, ExhibitionStop } from '../../data/exhibitions';
 import Breadcrumb from './Breadcrumb';
+import { CardHeading, DemoCardHeader, HeroKeywords, exhibitionHeading } from './LayoutParts';
 import { guideHint, stopHref, type KnowledgePageModel } from './knowledgeModel';
 import { SimulationSlot } from './SimulationSlot';
 
 const panel = 'rounded-3xl border border-white/10 bg-slate-900/90 text-slate-100 shadow-xl shadow-slate-950/20';
 
-function PanelHeading({ icon: Icon, children, id }: { icon: LucideIcon; children: string; id?: string }) {
+interface NeighbourTileProps {
+  routeId: string;
+  label: string;
+  stop: ExhibitionStop | undefined;
+  /** Shown instead at the route's start or end. */
+  endText: string;
+}
+
+/** The stop before or after the current one in the narrative chain. */
+function NeighbourTile({ routeId, label, stop, endText }: NeighbourTileProps) {
+  if (!stop) {
+    return (
+      <div className="flex items-center justify-center rounded-2xl border border-dashed border-white/10 p-4 text-sm text-slate-500">{endText}</div>
+    );
+  }
   return (
-    <h2 id={id} className="flex items-center gap-2 text-base font-bold text-white">
-      <Icon className="h-5 w-5 text-amber-400" aria-hidden="true" />
-      {children}
-    </h2>
+    <Link
+      to={stopHref(routeId, stop.knowledgeId)}
+      className="rounded-2xl border border-white/10 bg-slate-950/50 p-4 transition-colors hover:border-amber-400/40"
+    >
+      <div className="text-xs font-bold text-slate-400">{label}</div>
+      <div className="mt-1 font-semibold text-white">{stop.title}</div>
+      <div className="mt-1 text-sm text-slate-400">{stop.focus}</div>
+    </Link>
   );
 }
 
@@ -80,21 +99,13 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
         </div>
         <h1 className="relative mt-4 text-3xl font-extrabold tracking-tight text-white sm:text-4xl">{stop.title}</h1>
         <p className="relative mt-3 max-w-3xl text-lg leading-relaxed text-amber-100/90">{stop.focus}</p>
-        {model.point.keywords.length > 0 ? (
-          <ul className="relative mt-4 flex flex-wrap gap-2" aria-label="关键词">
-            {model.point.keywords.map((keyword) => (
-              <li key={keyword} className="rounded-full border border-amber-400/30 bg-amber-400/10 px-3 py-1 text-xs font-medium text-amber-100">
-                {keyword}
-              </li>
-            ))}
-          </ul>
-        ) : null}
+        <HeroKeywords keywords={model.point.keywords} chipClass="border-amber-400/30 bg-amber-400/10 text-amber-100" />
       </motion.header>
 
       <section className={`${panel} p-5`} aria-labelledby="route-progress-heading">
-        <PanelHeading icon={Flag} id="route-progress-heading">
+        <CardHeading icon={Flag} tone={exhibitionHeading} id="route-progress-heading">
           导览路线进度
-        </PanelHeading>
+        </CardHeading>
         <ol className="mt-4 flex flex-wrap gap-2">
           {route.stops.map((s, i) => {
             const state = i === index ? 'current' : i < index ? 'earlier' : 'later';
@@ -132,19 +143,15 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
 
       <div className="grid gap-6 lg:grid-cols-[minmax(0,1fr)_340px]">
         <section className={`${panel} min-w-0 p-4 sm:p-6`} aria-labelledby="exhibit-heading">
-          <div className="mb-4 flex flex-wrap items-center justify-between gap-3">
-            <PanelHeading icon={Eye} id="exhibit-heading">
-              展项演示
-            </PanelHeading>
-            <button
-              type="button"
-              onClick={onPresent}
-              className="inline-flex items-center gap-1.5 rounded-full border border-amber-300 bg-amber-400 px-4 py-1.5 text-sm font-semibold text-slate-950 transition-colors hover:bg-amber-300"
-            >
-              <Maximize2 className="h-4 w-4" aria-hidden="true" />
-              全屏导览
-            </button>
-          </div>
+          <DemoCardHeader
+            icon={Eye}
+            tone={exhibitionHeading}
+            id="exhibit-heading"
+            title="展项演示"
+            presentLabel="全屏导览"
+            presentClass="border border-amber-300 bg-amber-400 px-4 py-1.5 text-slate-950 hover:bg-amber-300"
+            onPresent={onPresent}
+          />
           <SimulationSlot key={`${model.point.id}:exhibition:${route.id}`} knowledgeId={model.point.id} placeholder="加载展项..." dark />
         </section>
 
@@ -157,7 +164,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
               animate={{ opacity: 1, x: 0 }}
               transition={{ duration: 0.35, delay }}
             >
-              <PanelHeading icon={icon}>{title}</PanelHeading>
+              <CardHeading icon={icon} tone={exhibitionHeading}>{title}</CardHeading>
               <p className="mt-3 text-sm leading-relaxed text-slate-300">{text}</p>
             </motion.section>
           ))}
@@ -165,41 +172,15 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
       </div>
 
       <section className={`${panel} p-5 sm:p-6`}>
-        <PanelHeading icon={Flag}>叙事链路</PanelHeading>
+        <CardHeading icon={Flag} tone={exhibitionHeading}>叙事链路</CardHeading>
         <div className="mt-4 grid gap-3 md:grid-cols-3">
-          {previousStop ? (
-            <Link
-              to={stopHref(route.id, previousStop.knowledgeId)}
-              className="rounded-2xl border border-white/10 bg-slate-950/50 p-4 transition-colors hover:border-amber-400/40"
-            >
-              <div className="text-xs font-bold text-slate-400">上一站</div>
-              <div className="mt-1 font-semibold text-white">{previousStop.title}</div>
-              <div className="mt-1 text-sm text-slate-400">{previousStop.focus}</div>
-            </Link>
-          ) : (
-            <div className="flex items-center justify-center rounded-2xl border border-dashed border-white/10 p-4 text-sm text-slate-500">
-              路线起点
-            </div>
-          )}
+          <NeighbourTile routeId={route.id} label="上一站" stop={previousStop} endText="路线起点" />
           <div className="rounded-2xl border border-amber-400/40 bg-amber-400/10 p-4">
             <div className="text-xs font-bold text-amber-300">当前站</div>
             <div className="mt-1 font-semibold text-white">{stop.title}</div>
             <div className="mt-1 text-sm text-amber-100/80">{stop.focus}</div>
           </div>
-          {nextStop ? (
-            <Link
-              to={stopHref(route.id, nextStop.knowledgeId)}
-              className="rounded-2xl border border-white/10 bg-slate-950/50 p-4 transition-colors hover:border-amber-400/40"
-            >
-              <div className="text-xs font-bold text-slate-400">下一站</div>
-              <div className="mt-1 font-semibold text-white">{nextStop.title}</div>
-              <div className="mt-1 text-sm text-slate-400">{nextStop.focus}</div>
-            </Link>
-          ) : (
-            <div className="flex items-center justify-center rounded-2xl border border-dashed border-white/10 p-4 text-sm text-slate-500">
-              路线终点
-            </div>
-          )}
+          <NeighbourTile routeId={route.id} label="下一站" stop={nextStop} endText="路线终点" />
         </div>
       </section>
 

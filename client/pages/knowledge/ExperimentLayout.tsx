@@ -8,13 +8,12 @@ import {
   Eye,
   FlaskConical,
   Lightbulb,
-  ListChecks,
-  Maximize2,
   PenLine,
   SlidersHorizontal,
 } from 'lucide-react';
 import { experimentSteps } from '../../simulation/SimulationContext';
 import Breadcrumb from './Breadcrumb';
+import { CardHeading, DemoCardHeader, HeroKeywords, ProcessCard, experimentHeading, pointCrumbs } from './LayoutParts';
 import { labNumber, type KnowledgePageModel } from './knowledgeModel';
 import { SimulationSlot } from './SimulationSlot';
 
@@ -36,15 +35,6 @@ const panel = 'rounded-3xl border border-white/10 bg-slate-900/90 text-slate-100
 const button =
   'inline-flex items-center gap-1.5 rounded-full border px-3.5 py-1.5 text-sm font-semibold transition-colors disabled:cursor-not-allowed disabled:opacity-50';
 
-function PanelHeading({ icon: Icon, children }: { icon: LucideIcon; children: string }) {
-  return (
-    <h2 className="flex items-center gap-2 text-base font-bold text-white">
-      <Icon className="h-5 w-5 text-lime-400" aria-hidden="true" />
-      {children}
-    </h2>
-  );
-}
-
 interface ExperimentLayoutProps {
   model: KnowledgePageModel;
   comparing: boolean;
@@ -59,11 +49,7 @@ export default function ExperimentLayout({ model, comparing, onToggleCompare, on
   return (
     <div className="space-y-6" data-layout="experiment">
       <Breadcrumb
-        items={[
-          { label: '首页', to: '/' },
-          ...(category ? [{ label: category.name, to: `/category/${category.id}` }] : []),
-          { label: point.title },
-        ]}
+        items={pointCrumbs(point, category)}
         linkClass="text-[var(--text-secondary)] hover:text-lime-600 dark:hover:text-lime-300"
         currentClass="font-semibold text-[var(--text-primary)]"
         separatorClass="text-[var(--text-tertiary)]"
@@ -104,57 +90,41 @@ export default function ExperimentLayout({ model, comparing, onToggleCompare, on
         </div>
         <h1 className="relative mt-4 text-3xl font-extrabold tracking-tight text-white sm:text-4xl">实验：{point.title}</h1>
         <p className="relative mt-3 max-w-3xl leading-relaxed text-slate-300">{point.description}</p>
-        {point.keywords.length > 0 ? (
-          <ul className="relative mt-4 flex flex-wrap gap-2" aria-label="关键词">
-            {point.keywords.map((keyword) => (
-              <li key={keyword} className="rounded-full border border-lime-400/30 bg-lime-400/10 px-3 py-1 text-xs font-medium text-lime-200">
-                {keyword}
-              </li>
-            ))}
-          </ul>
-        ) : null}
+        <HeroKeywords keywords={point.keywords} chipClass="border-lime-400/30 bg-lime-400/10 text-lime-200" />
       </motion.header>
 
       <div className="grid gap-6 lg:grid-cols-[minmax(0,1fr)_320px]">
         <section className={`${panel} min-w-0 p-4 sm:p-6`} aria-labelledby="bench-heading">
-          <div className="mb-4 flex flex-wrap items-center justify-between gap-3">
-            <h2 id="bench-heading" className="flex items-center gap-2 text-base font-bold text-white">
-              <FlaskConical className="h-5 w-5 text-lime-400" aria-hidden="true" />
-              实验台
-            </h2>
-            <div className="flex flex-wrap gap-2">
-              <button
-                type="button"
-                aria-pressed={comparing}
-                onClick={onToggleCompare}
-                className={`${button} ${
-                  comparing
-                    ? 'border-lime-300 bg-lime-400 text-slate-950 hover:bg-lime-300'
-                    : 'border-lime-400/40 bg-lime-400/10 text-lime-200 hover:bg-lime-400/20'
-                }`}
-              >
-                <SlidersHorizontal className="h-4 w-4" aria-hidden="true" />
-                {comparing ? '关闭对比' : '对比实验'}
-              </button>
-              <button
-                type="button"
-                onClick={onExport}
-                disabled={!note}
-                className={`${button} border-white/15 bg-white/5 text-slate-100 hover:bg-white/10`}
-              >
-                <Download className="h-4 w-4" aria-hidden="true" />
-                导出报告
-              </button>
-              <button
-                type="button"
-                onClick={onPresent}
-                className={`${button} border-white/15 bg-white/5 text-slate-100 hover:bg-white/10`}
-              >
-                <Maximize2 className="h-4 w-4" aria-hidden="true" />
-                演示
-              </button>
-            </div>
-          </div>
+          <DemoCardHeader
+            icon={FlaskConical}
+            tone={experimentHeading}
+            id="bench-heading"
+            title="实验台"
+            presentLabel="演示"
+            presentClass={`${button} border-white/15 bg-white/5 text-slate-100 hover:bg-white/10`}
+            onPresent={onPresent}
+            extraButtons={
+              <>
+                <button
+                  type="button"
+                  aria-pressed={comparing}
+                  onClick={onToggleCompare}
+                  className={`${button} ${
+                    comparing
+                      ? 'border-lime-300 bg-lime-400 text-slate-950 hover:bg-lime-300'
+                      : 'border-lime-400/40 bg-lime-400/10 text-lime-200 hover:bg-lime-400/20'
+                  }`}
+                >
+                  <SlidersHorizontal className="h-4 w-4" aria-hidden="true" />
+                  {comparing ? '关闭对比' : '对比实验'}
+                </button>
+                <button type="button" onClick={onExport} disabled={!note} className={`${button} border-white/15 bg-white/5 text-slate-100 hover:bg-white/10`}>
+                  <Download className="h-4 w-4" aria-hidden="true" />
+                  导出报告
+                </button>
+              </>
+            }
+          />
           {comparing ? (
             <div className="grid gap-5 xl:grid-cols-2">
               {(
@@ -176,17 +146,17 @@ export default function ExperimentLayout({ model, comparing, onToggleCompare, on
 
         <aside className="space-y-4">
           <section className={`${panel} p-5`}>
-            <PanelHeading icon={ClipboardList}>实验假设</PanelHeading>
+            <CardHeading icon={ClipboardList} tone={experimentHeading}>实验假设</CardHeading>
             <p className="mt-3 text-sm leading-relaxed text-slate-300">
               {note?.background ?? '提出假设，预测变量变化对结果的影响方向。'}
             </p>
           </section>
           <section className={`${panel} p-5`}>
-            <PanelHeading icon={SlidersHorizontal}>实验方案</PanelHeading>
+            <CardHeading icon={SlidersHorizontal} tone={experimentHeading}>实验方案</CardHeading>
             <p className="mt-3 text-sm leading-relaxed text-slate-300">{note?.method ?? '控制单一变量，改变主导因素，记录响应。'}</p>
           </section>
           <section className={`${panel} p-5`}>
-            <PanelHeading icon={PenLine}>实验记录本</PanelHeading>
+            <CardHeading icon={PenLine} tone={experimentHeading}>实验记录本</CardHeading>
             <ul className="mt-4 space-y-3">
               {notebookRows.map((row) => (
                 <li key={row.label}>
@@ -222,21 +192,20 @@ export default function ExperimentLayout({ model, comparing, onToggleCompare, on
       </div>
 
       <section className={`${panel} p-5 sm:p-6`}>
-        <PanelHeading icon={BarChart3}>实验结论</PanelHeading>
+        <CardHeading icon={BarChart3} tone={experimentHeading}>实验结论</CardHeading>
         <p className="mt-3 leading-relaxed text-slate-200">{note?.conclusion ?? '根据观测数据总结规律，验证假设，解释机制。'}</p>
       </section>
 
-      <section className={`${panel} p-5 sm:p-6`}>
-        <PanelHeading icon={ListChecks}>科学探究流程</PanelHeading>
-        <ol className="mt-4 grid gap-3 sm:grid-cols-2 lg:grid-cols-5">
-          {experimentSteps.map((step, i) => (
-            <li key={step} className="rounded-2xl border border-lime-400/20 bg-slate-950/50 p-4">
-              <div className="font-mono text-xs font-bold tracking-wider text-lime-300">STEP {i + 1}</div>
-              <div className="mt-1 text-sm leading-relaxed text-slate-200">{step}</div>
-            </li>
-          ))}
-        </ol>
-      </section>
+      <ProcessCard
+        cardClass={panel}
+        tone={experimentHeading}
+        title="科学探究流程"
+        steps={experimentSteps}
+        prefix="STEP"
+        tileClass="border-lime-400/20 bg-slate-950/50"
+        prefixClass="font-mono tracking-wider text-lime-300"
+        textClass="text-slate-200"
+      />
     </div>
   );
 }
