@@ -83,7 +83,7 @@ export const experimentNotes: Readonly<Record<string, ExperimentNote>> = {
   'soil-salinization-lab': {
     background: '干旱半干旱地区大水漫灌抬升地下水位，强烈蒸发使水中盐分随毛管水上升并在表土累积，形成盐渍化。',
     method: '调节蒸发强度、灌溉水量和排水条件，观察表层盐分和地下水位的变化。',
-    conclusion: '蒸发越强、灌溉越多、排水越差，地下水位越高、表层盐分越多；完善排水能控制盐渍化。',
+    conclusion: '蒸发越强、灌溉越多、排水越差，表层盐分越多；灌溉多而排水差还会抬高地下水位，完善排水能控制盐渍化。',
   },
   'cloud-condensation-lab': {
     background: '空气中的水汽在冷却到接近饱和时，以凝结核为中心凝结成小水滴，聚集成云雾，继续增长可能形成降水。',

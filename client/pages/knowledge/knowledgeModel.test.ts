@@ -182,6 +182,11 @@ describe('experiment notes', () => {
       method: '调节硬化地表比例、降雨强度和海绵设施，观察径流系数和积水高度变化。',
       conclusion: '硬化比例越高，内涝风险越大；绿地、透水铺装和调蓄池可以削减洪峰。',
     });
+    expect(experimentNotes['groundwater-cone-lab']).toEqual({
+      background: '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
+      method: '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
+      conclusion: '抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。',
+    });
   });
 });
 
@@ -196,5 +201,18 @@ describe('topic overviews', () => {
       expect(row.keyPoints.length).toBeLessThanOrEqual(5);
       expect(row.caseStudies).toHaveLength(2);
     }
+  });
+
+  it.each([
+    ['soil-profile', '腐殖质层位于表层，有机质含量高、颜色较深', '气候是影响土壤形成最重要的因素', '南方红壤：高温多雨导致强烈的淋溶作用，呈酸性'],
+    ['zonality', '热量是纬度地带性的主导因素', '非洲大陆纬度地带性表现最典型', '欧亚大陆东岸：受季风影响，温带地区为落叶阔叶林'],
+    ['vertical-zonality', '基带与当地水平自然带一致', '垂直带谱的复杂程度反映了山地所处气候区的特征', '阿尔卑斯山：北坡雪线低于南坡（北坡降水多）'],
+    ['service-location', '市场因素是服务业布局的最主要因素', '信息技术发展改变了传统服务业的区位选择', '义乌：依托小商品市场形成商贸服务业中心'],
+    ['rock-cycle', '岩浆岩由岩浆冷却凝固形成（花岗岩、玄武岩）', '三大类岩石在一定条件下可以相互转化', '石灰岩（沉积岩）→ 高温高压→ 大理岩（变质岩）'],
+  ])('keeps the given key points and cases of %s in order', (id, firstPoint, lastPoint, lastCase) => {
+    const row = topicOverviews[id];
+    expect(row.keyPoints[0]).toBe(firstPoint);
+    expect(row.keyPoints[row.keyPoints.length - 1]).toBe(lastPoint);
+    expect(row.caseStudies[1]).toBe(lastCase);
   });
 });
