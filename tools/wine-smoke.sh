@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# wine-smoke.sh <junit-out>
+# Smoke test of build/windows/quarnel.exe under Wine, headless (Xvfb), in a
+# private prefix (build/windows/wineprefix). It starts the program, checks
+# what it serves on 127.0.0.1:8080, starts it a second time, clicks the tray
+# icon through a small helper (tools/wine/tray-poke.c), answers the exit
+# question, and writes one JUnit test case per check to <junit-out>.
+# The browser is a fake xdg-open (what Wine's URL handler calls) that only
+# records the URL. Only processes this script started are ended.
+set -uo pipefail
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 <junit-out>" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+junit=$(realpath -m "$1")
+
+# Everything below needs one X display for the whole run.
+if [ -z "${QUARNEL_SMOKE_DISPLAY:-}" ]; then
+  exec env QUARNEL_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$junit"
+fi
+
+out=$root/build/windows
+work=$root/build/windows-smoke
+url=http://127.0.0.1:8080/platform/
+export WINEPREFIX=$out/wineprefix
+export WINEDEBUG=-all
+# No Mono or Gecko prompts, no menu entries written into the user's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+names=()
+failures=()
+check() {  # check <name> <failure message or empty>
+  names+=("$1")
+  failures+=("$2")
+  if [ -z "$2" ]; then echo "  ok    $1"; else echo "  FAIL  $1: $2"; fi
+}
+
+xml() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' <<<"$1"; }
+
+write_report() {
+  local failed=0 i
+  for i in "${!names[@]}"; do [ -n "${failures[$i]}" ] && failed=$((failed + 1)); done
+  mkdir -p "$(dirname "$junit")"
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo "<testsuite name=\"windows\" tests=\"${#names[@]}\" failures=\"$failed\">"
+    for i in "${!names[@]}"; do
+      if [ -z "${failures[$i]}" ]; then
+        echo "  <testcase classname=\"windows\" name=\"$(xml "${names[$i]}")\"/>"
+      else
+        echo "  <testcase classname=\"windows\" name=\"$(xml "${names[$i]}")\">"
+        echo "    <failure message=\"$(xml "${failures[$i]}")\"/>"
+        echo "  </testcase>"
+      fi
+    done
+    echo '</testsuite>'
+  } >"$junit"
+  echo "wine-smoke: $((${#names[@]} - failed)) passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+# Fails every check that could not run, with the reason.
+give_up() {
+  local reason=$1
+  shift
+  local name
+  for name in "$@"; do check "$name" "$reason"; done
+  finish
+}
+
+first_pid=
+finish() {
+  if [ -n "$first_pid" ] && kill -0 "$first_pid" 2>/dev/null; then
+    # A clean quit did not happen: end this prefix's processes only.
+    wineserver -k 2>/dev/null
+    wait "$first_pid" 2>/dev/null
+  fi
+  wineserver -k 2>/dev/null
+  write_report
+  exit $?
+}
+
+port_in_use() { (exec 3<>/dev/tcp/127.0.0.1/8080) 2>/dev/null; }
+
+# wait_for <seconds> <command...>: polls every half second.
+wait_for() {
+  local limit=$(($1 * 2))
+  shift
+  local i
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+opened_count() { [ -f "$work/opened" ] && wc -l <"$work/opened" || echo 0; }
+opened_at_least() { [ "$(opened_count)" -ge "$1" ]; }
+running() { kill -0 "$1" 2>/dev/null; }
+not_running() { ! kill -0 "$1" 2>/dev/null; }
+port_refused() { ! port_in_use; }
+
+# get <path> <body-file> <headers-file>: status code on stdout, 000 when refused.
+get() { curl -s --max-time 10 -o "$2" -D "$3" -w '%{http_code}' "http://127.0.0.1:8080$1"; }
+header() { tr -d '\r' <"$1" | sed -n "s/^$2: //Ip" | head -n 1; }
+
+serves_client() {
+  local status
+  status=$(get /platform/ "$work/platform.html" "$work/platform.headers")
+  [ "$status" = 200 ] && cmp -s "$work/platform.html" "$root/assets/quarnel-platform/dist/index.html"
+}
+
+all_checks=(
+  "starts and serves the client index.html at /platform/"
+  "serves the landing page at /"
+  "opens the browser on the client at start"
+  "a second start opens the browser and exits at once"
+  "the first instance keeps serving after the second start"
+  "a left click on the icon opens the browser again"
+  "a right click answered no keeps the program running"
+  "a right click answered yes quits and closes the server"
+)
+
+echo "wine-smoke: $out/quarnel.exe under $(wine --version 2>/dev/null)"
+if [ ! -f "$out/quarnel.exe" ] || [ ! -f "$out/icon.ico" ]; then
+  give_up "build/windows/quarnel.exe or icon.ico missing (run tools/build-windows.sh)" "${all_checks[@]}"
+fi
+if port_in_use; then
+  give_up "port 8080 on 127.0.0.1 is taken by another process; stop it and run again (nothing was ended)" \
+    "${all_checks[@]}"
+fi
+
+rm -rf "$work" && mkdir -p "$work/bin"
+x86_64-w64-mingw32-gcc-posix -O2 -Wall -static -o "$work/tray-poke.exe" "$root/tools/wine/tray-poke.c" -luser32 ||
+  give_up "could not build the tray-poke helper" "${all_checks[@]}"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >> '$work/opened'
+EOF
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+# A leftover server of this prefix (an interrupted run) would hold the display of a dead Xvfb.
+wineserver -k 2>/dev/null
+# First use of a prefix sets it up, which takes a while.
+if ! timeout 600 wineboot -i >"$work/wineboot.log" 2>&1; then
+  give_up "wineboot failed (see $work/wineboot.log)" "${all_checks[@]}"
+fi
+wineserver -w 2>/dev/null
+
+poke() { (cd "$work" && timeout 60 wine tray-poke.exe "$@" >/dev/null 2>&1); }
+
+# ---- first start, from the program's folder so that it finds icon.ico
+(cd "$out" && exec wine quarnel.exe >"$work/first.log" 2>&1) &
+first_pid=$!
+
+if ! wait_for 120 serves_client; then
+  reason="no client index.html at /platform/ within 120 s"
+  grep -q "HTTP 服务启动失败" "$work/first.log" 2>/dev/null &&
+    reason="the program could not listen on 8080 (taken by another process?): $(tail -n 1 "$work/first.log")"
+  running "$first_pid" || reason="$reason; the program ended: $(tail -n 3 "$work/first.log" | tr '\n' ' ')"
+  give_up "$reason" "${all_checks[@]}"
+fi
+content_type=$(header "$work/platform.headers" Content-Type)
+if [ "$content_type" = "text/html; charset=utf-8" ]; then
+  check "${all_checks[0]}" ""
+else
+  check "${all_checks[0]}" "Content-Type was '$content_type'"
+fi
+
+status=$(get / "$work/root.html" "$work/root.headers")
+if [ "$status" != 200 ] || ! cmp -s "$work/root.html" "$root/assets/index.html"; then
+  check "${all_checks[1]}" "GET / gave status $status and not the landing index.html"
+elif [ "$(header "$work/root.headers" Cache-Control)" != "no-store" ]; then
+  check "${all_checks[1]}" "GET / without Cache-Control: no-store"
+else
+  check "${all_checks[1]}" ""
+fi
+
+if wait_for 30 opened_at_least 1 && [ "$(head -n 1 "$work/opened")" = "$url" ]; then
+  check "${all_checks[2]}" ""
+else
+  check "${all_checks[2]}" "the browser was not asked for $url (got: $(head -n 1 "$work/opened" 2>/dev/null))"
+fi
+
+# ---- second start: hands over to the first and ends
+before=$(opened_count)
+start=$(date +%s)
+(cd "$out" && timeout 60 wine quarnel.exe >"$work/second.log" 2>&1)
+second_status=$?
+took=$(($(date +%s) - start))
+if [ "$second_status" -ne 0 ]; then
+  check "${all_checks[3]}" "the second start ended with status $second_status after $took s"
+elif ! wait_for 30 opened_at_least $((before + 1)); then
+  check "${all_checks[3]}" "the second start did not open the browser"
+else
+  check "${all_checks[3]}" ""
+fi
+echo "        (the second start took $took s)"
+if running "$first_pid" && serves_client; then
+  check "${all_checks[4]}" ""
+else
+  check "${all_checks[4]}" "the first instance stopped serving"
+fi
+
+# ---- the icon's clicks, as the notification area delivers them
+before=$(opened_count)
+if ! poke left; then
+  check "${all_checks[5]}" "no tray window to click (tray-poke left failed)"
+elif wait_for 30 opened_at_least $((before + 1)); then
+  check "${all_checks[5]}" ""
+else
+  check "${all_checks[5]}" "the left click did not open the browser"
+fi
+
+poke right
+poke answer no
+answer_status=$?
+sleep 1
+if [ "$answer_status" -ne 0 ]; then
+  check "${all_checks[6]}" "the exit question was not shown as expected (tray-poke answer no: status $answer_status)"
+elif running "$first_pid" && serves_client; then
+  check "${all_checks[6]}" ""
+else
+  check "${all_checks[6]}" "the program stopped after answering no"
+fi
+
+poke right
+poke answer yes
+answer_status=$?
+if [ "$answer_status" -ne 0 ]; then
+  check "${all_checks[7]}" "the exit question was not shown as expected (tray-poke answer yes: status $answer_status)"
+elif ! wait_for 60 not_running "$first_pid"; then
+  check "${all_checks[7]}" "the program was still running 60 s after answering yes"
+else
+  wait "$first_pid"
+  first_status=$?
+  first_pid=
+  if [ "$first_status" -ne 0 ]; then
+    check "${all_checks[7]}" "the program ended with status $first_status"
+  elif ! wait_for 10 port_refused; then
+    check "${all_checks[7]}" "port 8080 still accepts connections after the quit"
+  else
+    check "${all_checks[7]}" ""
+  fi
+fi
+
+finish
