@@ -68,6 +68,36 @@ describe('application shell', () => {
     await page.close();
   });
 
+  it('works the header from the keyboard with a visible focus ring', async () => {
+    const { page, errors } = await watchedPage(session);
+    await open(page, '/tools');
+    const focused = () =>
+      page.evaluate(() => {
+        const el = document.activeElement as HTMLElement;
+        const style = getComputedStyle(el);
+        return { text: el.textContent?.trim(), outline: `${style.outlineStyle} ${style.outlineWidth}` };
+      });
+    // Brand link, "首页", then the first dropdown button.
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    expect(await focused()).toEqual({ text: '数字星球', outline: 'solid 2px' });
+    const button = page.getByRole('navigation', { name: '主导航' }).getByRole('button', { name: '数字星球' });
+    expect(await button.getAttribute('aria-expanded')).toBe('true');
+    await page.keyboard.press('ArrowDown');
+    expect(await focused()).toEqual({ text: '银河系', outline: 'solid 2px' });
+    await page.keyboard.press('Escape');
+    expect(await button.getAttribute('aria-expanded')).toBe('false');
+    expect((await focused()).text).toBe('数字星球');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await page.waitForURL(url('/platform/star/solar'));
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
   it('keeps the chosen theme across a reload and starts light from an unknown stored value', async () => {
     const { page } = await watchedPage(session);
     await open(page, '/');
