@@ -5,7 +5,7 @@ import { ChevronLeft, ChevronRight, Eye, Flag, GraduationCap, Lightbulb, MapPin,
 import type { ExhibitionRoute, ExhibitionStop } from '../../data/exhibitions';
 import Breadcrumb from './Breadcrumb';
 import { CardHeading, DemoCardHeader, HeroKeywords, exhibitionHeading } from './LayoutParts';
-import { guideHint, stopHref, type KnowledgePageModel } from './knowledgeModel';
+import { guideHint, readableTextOn, stopHref, type KnowledgePageModel } from './knowledgeModel';
 import { SimulationSlot } from './SimulationSlot';
 
 const panel = 'rounded-3xl border border-white/10 bg-slate-900/90 text-slate-100 shadow-xl shadow-slate-950/20';
@@ -52,6 +52,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
   const previousStop = index > 0 ? route.stops[index - 1] : undefined;
   const nextStop = index + 1 < total ? route.stops[index + 1] : undefined;
   const routeHref = `/exhibitions/${route.id}`;
+  const onRoute = readableTextOn(route.color);
 
   const sideCards: ReadonlyArray<{ icon: LucideIcon; title: string; text: string; delay: number }> = [
     { icon: MapPin, title: '现场观察', text: stop.scene, delay: 0.2 },
@@ -92,7 +93,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
           <span className="text-sm font-semibold tabular-nums text-amber-200">
             第 {number} / {total} 站
           </span>
-          <span className="rounded-full px-3 py-1 text-xs font-bold text-white shadow-sm" style={{ background: route.color }}>
+          <span className="rounded-full px-3 py-1 text-xs font-bold shadow-sm" style={{ background: route.color, color: onRoute }}>
             {route.theme}
           </span>
           <span className="ml-auto text-sm font-medium text-slate-300">{route.title}</span>
@@ -117,7 +118,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
                   : 'border-white/10 bg-white/[0.03] text-slate-500 hover:text-slate-300';
             const disc =
               state === 'current'
-                ? { background: route.color, color: '#fff' }
+                ? { background: route.color, color: onRoute }
                 : state === 'earlier'
                   ? { background: `${route.color}40`, color: '#fef3c7' }
                   : { background: 'transparent', color: 'inherit', boxShadow: 'inset 0 0 0 1px rgba(148, 163, 184, 0.35)' };
@@ -199,8 +200,8 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
         {nextStop ? (
           <Link
             to={stopHref(route.id, nextStop.knowledgeId)}
-            className="inline-flex items-center gap-1.5 rounded-full px-4 py-2 text-sm font-semibold text-white shadow-md transition-opacity hover:opacity-90"
-            style={{ background: route.color }}
+            className="inline-flex items-center gap-1.5 rounded-full px-4 py-2 text-sm font-semibold shadow-md transition-opacity hover:opacity-90"
+            style={{ background: route.color, color: onRoute }}
           >
             下一站：{nextStop.title}
             <ChevronRight className="h-4 w-4" aria-hidden="true" />

@@ -10,6 +10,7 @@ import {
   keyConceptSentence,
   keyProcess,
   labNumber,
+  readableTextOn,
   reportFileName,
   resolveKnowledgePage,
   sequenceNeighbours,
@@ -123,6 +124,19 @@ describe('lesson and report texts', () => {
       '导出时间：2024-03-05 09:07:03',
     ]);
     expect(reportFileName('地下水降落漏斗实验')).toBe('地下水降落漏斗实验-实验报告.md');
+  });
+
+  it.each([
+    ['#38bdf8', '#0f172a'],
+    ['#22c55e', '#0f172a'],
+    ['#f97316', '#0f172a'],
+    ['#f59e0b', '#0f172a'],
+    ['#06b6d4', '#0f172a'],
+    ['#8b5cf6', '#ffffff'],
+    ['#e11d48', '#ffffff'],
+    ['not a colour', '#ffffff'],
+  ])('writes on the route colour %s in %s', (colour, text) => {
+    expect(readableTextOn(colour)).toBe(text);
   });
 
   it('names the route and stop in the guide hint', () => {
