@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { getAllKnowledgePoints } from '../client/data/catalogue';
+import { getQuestionsByKnowledgeId } from '../client/data/quiz';
 import { exhibitionRoutes } from '../client/data/exhibitions';
 import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
 
@@ -55,6 +56,31 @@ describe('knowledge page', () => {
       expect(await page.getByRole('group', { name: /^第 \d 题选项$/ }).count()).toBe(4);
       const recent = await page.evaluate(() => window.localStorage.getItem('orvane-recent-sims'));
       expect(JSON.parse(recent ?? '[]')[0]).toBe('earth-rotation');
+      expect(errors).toEqual([]);
+    }));
+
+  it('keeps one wrong-question record with wrongCount 2 after the same wrong answer twice', () =>
+    withPage(async ({ page, errors }) => {
+      const first = getQuestionsByKnowledgeId('earth-rotation')[0];
+      const wrong = (first.answer + 1) % 4;
+      await open(page, '/knowledge/earth-rotation');
+      // The profile is shared with the other tests: start without a wrong-question book.
+      await page.evaluate(() => window.localStorage.removeItem('orvane-wrong-questions'));
+      const options = page.getByRole('group', { name: '第 1 题选项' }).getByRole('button');
+      for (let round = 0; round < 2; round += 1) {
+        await options.nth(wrong).click();
+        await page.getByRole('button', { name: '提交查看' }).click();
+        await page.getByText('得分: 0/4', { exact: true }).waitFor();
+        expect(await options.nth(wrong).isDisabled()).toBe(true);
+        await page.getByRole('button', { name: '重新测试' }).click();
+      }
+      const [book, progress] = await page.evaluate(() => [
+        JSON.parse(window.localStorage.getItem('orvane-wrong-questions') ?? 'null'),
+        JSON.parse(window.localStorage.getItem('orvane-study-progress') ?? 'null'),
+      ]);
+      expect(book).toHaveLength(1);
+      expect(book[0]).toMatchObject({ questionId: first.id, knowledgeId: 'earth-rotation', userAnswer: wrong, wrongCount: 2 });
+      expect(progress['earth-rotation']).toMatchObject({ visited: true, quizScore: 0, quizTotal: 4 });
       expect(errors).toEqual([]);
     }));
 
