@@ -243,6 +243,34 @@ describe('KnowledgePage', () => {
     expect(await screen.findAllByTestId('counter')).toHaveLength(2);
   });
 
+  it('leaves full screen on "退出" and when the page goes away while presenting', () => {
+    const exitFullscreen = vi.fn(() => Promise.resolve());
+    let element: Element | null = null;
+    Object.defineProperty(document, 'fullscreenElement', { configurable: true, get: () => element });
+    Object.assign(document, { exitFullscreen });
+    Object.assign(document.documentElement, {
+      requestFullscreen: vi.fn(() => {
+        element = document.documentElement;
+        return Promise.resolve();
+      }),
+    });
+    try {
+      const { unmount } = renderAt('/knowledge/earth-rotation');
+      fireEvent.click(screen.getByRole('button', { name: '全屏演示' }));
+      fireEvent.click(within(screen.getByRole('dialog')).getByRole('button', { name: '退出' }));
+      expect(screen.queryByRole('dialog')).toBeNull();
+      expect(exitFullscreen).toHaveBeenCalledTimes(1);
+
+      fireEvent.click(screen.getByRole('button', { name: '全屏演示' }));
+      unmount();
+      expect(exitFullscreen).toHaveBeenCalledTimes(2);
+    } finally {
+      delete (document as { fullscreenElement?: unknown }).fullscreenElement;
+      delete (document as { exitFullscreen?: unknown }).exitFullscreen;
+      delete (document.documentElement as { requestFullscreen?: unknown }).requestFullscreen;
+    }
+  });
+
   it('steps from an exhibition stop to the catalogue neighbour without the route query', () => {
     renderAt('/knowledge/river-bed-erosion-lab?exhibition=river-life');
     fireEvent.click(screen.getByRole('button', { name: '全屏导览' }));

@@ -87,7 +87,11 @@ export default function KnowledgePage() {
       if (!document.fullscreenElement) setPresenting(false);
     };
     document.addEventListener('fullscreenchange', onChange);
-    return () => document.removeEventListener('fullscreenchange', onChange);
+    return () => {
+      document.removeEventListener('fullscreenchange', onChange);
+      // Leaving the page (browser back while presenting) must not strand the learner in full screen.
+      leaveFullScreen();
+    };
   }, []);
 
   const previousId = model?.previous?.id;
