@@ -85,6 +85,16 @@ describe('category page', () => {
     await page.getByRole('heading', { level: 1, name: '人文地理基础' }).waitFor();
     expect(await page.getByRole('button', { name: '全部', exact: true }).getAttribute('aria-pressed')).toBe('true');
     expect(await page.getByRole('searchbox').inputValue()).toBe('城市');
+
+    // Back in required1 the chip chosen there earlier no longer holds.
+    await page.getByRole('searchbox').fill('');
+    await page.evaluate(() => {
+      window.history.pushState({}, '', '/platform/category/required1');
+      window.dispatchEvent(new PopStateEvent('popstate'));
+    });
+    await page.getByRole('heading', { level: 1, name: '自然地理基础' }).waitFor();
+    expect(await page.getByRole('button', { name: '全部', exact: true }).getAttribute('aria-pressed')).toBe('true');
+    expect(await groups.count()).toBe(7);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -153,6 +163,64 @@ describe('exhibition hall', () => {
     expect(hrefs.every((h) => h?.endsWith('?exhibition=river-life'))).toBe(true);
     expect(errors).toEqual([]);
     await page.close();
+  });
+});
+
+describe('decorative motion', () => {
+  // Endless animations only: entrance fades finish on their own.
+  const running = (page: Page) =>
+    page.evaluate(
+      () =>
+        document
+          .getAnimations()
+          .filter((a) => a.playState === 'running' && a.effect?.getComputedTiming().iterations === Infinity).length,
+    );
+  const firstPicturePlaying = (page: Page) =>
+    page.evaluate(() => !(document.querySelector('svg[data-scene]') as SVGSVGElement).animationsPaused());
+  const scrollToEnd = async (page: Page) => {
+    await page.evaluate(() => window.scrollTo({ top: document.body.scrollHeight, behavior: 'instant' }));
+    await page.waitForTimeout(600);
+  };
+
+  it('turns the home solar system only while the hero is on screen', async () => {
+    const { page, errors } = await open('/', '课程模块');
+    expect(await running(page)).toBeGreaterThan(0);
+    await scrollToEnd(page);
+    expect(await running(page)).toBe(0);
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('holds a hall card still once it is scrolled away', async () => {
+    const { page, errors } = await open('/exhibitions', '选择一条导览路线');
+    expect(await firstPicturePlaying(page)).toBe(true);
+    await scrollToEnd(page);
+    expect(await firstPicturePlaying(page)).toBe(false);
+    // Its pill and stop discs pause with it.
+    const states = await page.evaluate(() =>
+      document
+        .querySelector('main a[href$="/exhibitions/river-life"]')!
+        .getAnimations({ subtree: true })
+        .map((a) => a.playState),
+    );
+    expect(states).toEqual(Array(6).fill('paused'));
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it.each([
+    ['/', '课程模块'],
+    ['/exhibitions', '选择一条导览路线'],
+  ])('%s stands still under reduced motion', async (path, ready) => {
+    const watched = await watchedPage(session);
+    await watched.page.emulateMedia({ reducedMotion: 'reduce' });
+    await watched.page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
+    await watched.page.getByText(ready, { exact: true }).first().waitFor({ timeout: 15_000 });
+    await watched.page.waitForTimeout(300);
+    expect(await running(watched.page)).toBe(0);
+    expect(await watched.page.locator('svg[data-scene] animate').count()).toBe(0);
+    expect(watched.errors).toEqual([]);
+    await watched.page.close();
   });
 });
 

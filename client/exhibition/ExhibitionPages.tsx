@@ -1,12 +1,14 @@
 import { useRef } from 'react';
 import { Link, useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
-import { ArrowLeft, ArrowRight, Lightbulb, Sparkles } from 'lucide-react';
+import { ArrowRight, Lightbulb, Sparkles } from 'lucide-react';
 import { exhibitionRoutes, getExhibitionById, type ExhibitionRoute } from '../data/exhibitions';
+import { inkOn, twoDigits } from '../lib/display';
 import { fadeIn } from '../lib/motion';
+import { BackBreadcrumb } from '../lib/PageParts';
 import { useInViewport } from '../lib/useInViewport';
 import { ThemeIllustration } from './ThemeIllustration';
-import { hallDiscs, resolveRoute, stopHref, stopNumber, themeFor, withAlpha } from './exhibitionModel';
+import { hallDiscs, resolveRoute, stopHref, themeFor, withAlpha } from './exhibitionModel';
 import './exhibition.css';
 
 function HallCard({ route, index }: { route: ExhibitionRoute; index: number }) {
@@ -36,8 +38,8 @@ function HallCard({ route, index }: { route: ExhibitionRoute; index: number }) {
             {hallDiscs(route.stops.length).map((n, k) => (
               <span
                 key={n}
-                className="exhibition-disc-pulse flex h-7 w-7 items-center justify-center rounded-full border-2 border-white text-xs font-bold text-white shadow-md"
-                style={{ backgroundColor: route.color, animationDelay: `${0.5 * k}s` }}
+                className="exhibition-disc-pulse flex h-7 w-7 items-center justify-center rounded-full border-2 border-white text-xs font-bold shadow-md"
+                style={{ backgroundColor: route.color, color: inkOn(route.color), animationDelay: `${0.5 * k}s` }}
               >
                 {n}
               </span>
@@ -46,7 +48,7 @@ function HallCard({ route, index }: { route: ExhibitionRoute; index: number }) {
         </div>
         <div className="relative flex flex-1 flex-col p-5 sm:p-6">
           <div className="flex flex-wrap items-center gap-2">
-            <span className="rounded-full px-2.5 py-0.5 text-xs font-bold text-white" style={{ backgroundColor: route.color }}>
+            <span className="rounded-full px-2.5 py-0.5 text-xs font-bold" style={{ backgroundColor: route.color, color: inkOn(route.color) }}>
               {route.theme}
             </span>
             <span className="text-xs font-medium text-[var(--text-tertiary)]">{route.stops.length} 个展区</span>
@@ -83,18 +85,7 @@ export default function ExhibitionPage() {
           </g>
         </svg>
         <div className="relative mx-auto max-w-7xl px-4 py-14 sm:px-6 sm:py-20 lg:px-8">
-          <nav aria-label="面包屑" className="flex items-center gap-1.5 text-sm text-slate-300">
-            <Link to="/" className="inline-flex items-center gap-1 transition hover:text-white">
-              <ArrowLeft className="h-4 w-4" aria-hidden="true" />
-              首页
-            </Link>
-            <span aria-hidden="true" className="opacity-50">
-              /
-            </span>
-            <span className="text-white" aria-current="page">
-              专题展厅
-            </span>
-          </nav>
+          <BackBreadcrumb to="/" label="首页" current="专题展厅" separator="slash" tone="dark" />
           <motion.span
             {...fadeIn(reduced, 0.05, { y: 8 })}
             className="mt-8 inline-flex items-center gap-1.5 rounded-full border border-white/20 bg-white/10 px-3.5 py-1 text-xs font-semibold tracking-wide text-cyan-100 backdrop-blur"
@@ -124,7 +115,7 @@ export default function ExhibitionPage() {
       <div className="mx-auto max-w-7xl px-4 sm:px-6 lg:px-8">
         <div className="mb-6 mt-12 flex flex-wrap items-end justify-between gap-3">
           <div>
-            <p className="text-xs font-bold uppercase tracking-[0.22em] text-cyan-600 dark:text-cyan-300">Select Exhibition</p>
+            <p className="text-xs font-bold tracking-[0.22em] text-cyan-600 dark:text-cyan-300">Select Exhibition</p>
             <h2 className="mt-1 text-2xl font-black text-[var(--text-primary)] sm:text-3xl">选择一条导览路线</h2>
           </div>
           <span className="rounded-full border border-[var(--border-color)] bg-[var(--bg-secondary)] px-4 py-1.5 text-sm font-semibold text-[var(--text-secondary)]">
@@ -158,18 +149,7 @@ export function ExhibitionDetailPage() {
           style={{ backgroundColor: withAlpha(route.color, '30') }}
         />
         <div className="relative mx-auto max-w-7xl px-4 py-10 sm:px-6 sm:py-14 lg:px-8">
-          <nav aria-label="面包屑" className="flex items-center gap-1.5 text-sm text-slate-400">
-            <Link to="/exhibitions" className="inline-flex items-center gap-1 transition hover:text-white">
-              <ArrowLeft className="h-4 w-4" aria-hidden="true" />
-              专题展厅
-            </Link>
-            <span aria-hidden="true" className="opacity-50">
-              /
-            </span>
-            <span className="truncate text-slate-200" aria-current="page">
-              {route.title}
-            </span>
-          </nav>
+          <BackBreadcrumb to="/exhibitions" label="专题展厅" current={route.title} separator="slash" tone="dark" />
           <motion.div key={route.id} {...fadeIn(reduced, 0, { y: 12 })} className="mt-8 grid items-center gap-8 lg:grid-cols-[1.2fr_1fr]">
             <div>
               <span
@@ -224,7 +204,7 @@ export function ExhibitionDetailPage() {
                     boxShadow: `0 0 24px ${withAlpha(route.color, '20')}`,
                   }}
                 >
-                  {stopNumber(k)}
+                  {twoDigits(k + 1)}
                 </span>
                 <div>
                   <p className="text-xs font-semibold tracking-wider text-slate-400">展区 {k + 1}</p>
@@ -239,8 +219,8 @@ export function ExhibitionDetailPage() {
                   <p className="mt-1 text-slate-200">{stop.evidence}</p>
                 </div>
                 <span
-                  className="col-span-2 inline-flex w-fit items-center gap-1 justify-self-start rounded-full md:col-span-1 px-4 py-2 text-sm font-bold text-white shadow-lg transition group-hover:scale-105 md:justify-self-end"
-                  style={{ backgroundColor: route.color }}
+                  className="col-span-2 inline-flex w-fit items-center gap-1 justify-self-start rounded-full px-4 py-2 text-sm font-bold shadow-lg transition group-hover:scale-105 md:col-span-1 md:justify-self-end"
+                  style={{ backgroundColor: route.color, color: inkOn(route.color) }}
                 >
                   进入 <ArrowRight className="h-4 w-4" aria-hidden="true" />
                 </span>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { exhibitionRoutes, getExhibitionById } from '../data/exhibitions';
-import { hallDiscs, resolveRoute, stopHref, stopNumber, themeFor, withAlpha } from './exhibitionModel';
+import { hallDiscs, resolveRoute, stopHref, themeFor, withAlpha } from './exhibitionModel';
 import { riverPath } from './ThemeIllustration';
 
 describe('theme styles', () => {
@@ -42,10 +42,6 @@ describe('links and numbering', () => {
     [3, [1, 2, 3]],
     [0, []],
   ])('%d stops give discs %o', (count, discs) => expect(hallDiscs(count)).toEqual(discs));
-
-  it('zero-pads stop numbers', () => {
-    expect([0, 4, 11].map(stopNumber)).toEqual(['01', '05', '12']);
-  });
 
   it.each([
     ['#38bdf8', '60', '#38bdf860'],

@@ -43,10 +43,6 @@ export function hallDiscs(stopCount: number): number[] {
   return Array.from({ length: Math.min(HALL_DISC_LIMIT, Math.max(0, stopCount)) }, (_, k) => k + 1);
 }
 
-export function stopNumber(index: number): string {
-  return String(index + 1).padStart(2, '0');
-}
-
 /** A six-digit hex colour with two hex digits of alpha appended. */
 export function withAlpha(color: string, alpha: string): string {
   return /^#[0-9a-f]{6}$/i.test(color) ? `${color}${alpha}` : color;

@@ -1,9 +1,10 @@
 import { useMemo, useState } from 'react';
-import { Link, useParams } from 'react-router-dom';
+import { useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
-import { ArrowLeft, ChevronRight, Flame, Globe, Map as MapIcon, Mountain, Search, Shield, Users, type LucideIcon } from 'lucide-react';
+import { Flame, Globe, Map as MapIcon, Mountain, Shield, Users, type LucideIcon } from 'lucide-react';
 import { getCategoryById } from '../data/catalogue';
 import { fadeIn } from '../lib/motion';
+import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField } from '../lib/PageParts';
 import { CategoryScene } from './category/CategoryScene';
 import { CourseCard, LabCard } from './category/CategoryCards';
 import { ALL, categoryStyle, countPoints, visibleGroups, type CategoryIconName } from './category/categoryModel';
@@ -12,41 +13,30 @@ const ICONS: Record<CategoryIconName, LucideIcon> = { Globe, Users, Mountain, Ma
 
 const EXPERIMENTS = 'experiments';
 
-function NotFound() {
-  return (
-    <div className="flex min-h-[70vh] flex-col items-center justify-center gap-5 px-4 text-center">
-      <h1 className="text-3xl font-black text-[var(--text-primary)]">未找到该分类</h1>
-      <Link
-        to="/"
-        className="inline-flex items-center gap-2 rounded-full bg-emerald-500 px-5 py-2.5 font-semibold text-white shadow-md shadow-emerald-600/20 transition hover:bg-emerald-600"
-      >
-        <ArrowLeft className="h-4 w-4" aria-hidden="true" />
-        返回首页
-      </Link>
-    </div>
-  );
-}
-
 export default function CategoryPage() {
   const { categoryId = '' } = useParams();
   const category = getCategoryById(categoryId);
   const reduced = useReducedMotion();
   const [query, setQuery] = useState('');
-  // The chip remembers which category it was chosen in: on another category it reads as "all" again.
-  const [chip, setChip] = useState<{ categoryId: string; id: string }>({ categoryId, id: ALL });
-  const subcategoryFilter = chip.categoryId === categoryId ? chip.id : ALL;
+  // The page stays mounted across categories: a new category starts on "all" (the query stays).
+  const [shownCategoryId, setShownCategoryId] = useState(categoryId);
+  const [subcategoryFilter, setSubcategoryFilter] = useState(ALL);
+  if (shownCategoryId !== categoryId) {
+    setShownCategoryId(categoryId);
+    setSubcategoryFilter(ALL);
+  }
 
   const groups = useMemo(
     () => (category ? visibleGroups(category, subcategoryFilter, query) : []),
     [category, subcategoryFilter, query],
   );
 
-  if (!category) return <NotFound />;
+  if (!category) return <NotFoundBlock title="未找到该分类" />;
 
   const style = categoryStyle(category.id);
   const Icon = ICONS[style.icon];
   const isLab = category.id === EXPERIMENTS;
-  const chips = [{ id: ALL, name: '全部' }, ...category.subcategories.map((s) => ({ id: s.id, name: s.name }))];
+  const chips = [{ value: ALL, label: '全部' }, ...category.subcategories.map((s) => ({ value: s.id, label: s.name }))];
 
   return (
     <div className="pb-20">
@@ -59,16 +49,7 @@ export default function CategoryPage() {
       >
         <CategoryScene scene={style.scene} />
         <div className="relative mx-auto max-w-7xl px-4 pb-16 pt-8 sm:px-6 sm:pb-20 sm:pt-10 lg:px-8">
-          <nav aria-label="面包屑" className="flex items-center gap-1.5 text-sm text-[var(--text-secondary)]">
-            <Link to="/" className="inline-flex items-center gap-1 rounded-md transition hover:text-emerald-600 dark:hover:text-emerald-300">
-              <ArrowLeft className="h-4 w-4" aria-hidden="true" />
-              首页
-            </Link>
-            <ChevronRight className="h-4 w-4 opacity-60" aria-hidden="true" />
-            <span className="font-medium text-[var(--text-primary)]" aria-current="page">
-              {category.name}
-            </span>
-          </nav>
+          <BackBreadcrumb to="/" label="首页" current={category.name} separator="chevron" tone="page" />
           <motion.div key={category.id} {...fadeIn(reduced, 0, { y: 10 })} className="mt-6 flex items-start gap-4 sm:items-center sm:gap-5">
             <span
               className={`flex h-14 w-14 shrink-0 items-center justify-center rounded-2xl bg-gradient-to-br text-white shadow-lg sm:h-16 sm:w-16 ${style.tile}`}
@@ -86,41 +67,12 @@ export default function CategoryPage() {
       <div className="mx-auto max-w-7xl px-4 sm:px-6 lg:px-8">
         <div className="relative z-10 -mt-6 rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-lg shadow-slate-900/5 backdrop-blur sm:p-5">
           <div className="flex items-center gap-3">
-            <label className="relative flex-1">
-              <span className="sr-only">搜索本模块</span>
-              <Search className="pointer-events-none absolute left-3.5 top-1/2 h-4 w-4 -translate-y-1/2 text-[var(--text-tertiary)]" aria-hidden="true" />
-              <input
-                type="search"
-                value={query}
-                onChange={(e) => setQuery(e.target.value)}
-                placeholder="搜索本模块的模拟、关键词或说明..."
-                className="w-full rounded-2xl border border-[var(--border-color)] bg-[var(--bg-primary)] py-2.5 pl-10 pr-3 text-[var(--text-primary)] outline-none transition placeholder:text-[var(--text-tertiary)] focus:border-emerald-400 focus:ring-2 focus:ring-emerald-400/30"
-              />
-            </label>
+            <SearchField value={query} onChange={setQuery} placeholder="搜索本模块的模拟、关键词或说明..." label="搜索本模块" />
             <span className="shrink-0 text-sm text-[var(--text-secondary)]" aria-live="polite">
               <span className="font-bold text-[var(--text-primary)]">{countPoints(groups)}</span> 个模拟
             </span>
           </div>
-          <div className="mt-4 flex flex-wrap gap-2" role="group" aria-label="按专题筛选">
-            {chips.map((c) => {
-              const active = c.id === subcategoryFilter;
-              return (
-                <button
-                  key={c.id}
-                  type="button"
-                  aria-pressed={active}
-                  onClick={() => setChip({ categoryId, id: c.id })}
-                  className={`rounded-full border px-3.5 py-1.5 text-sm font-medium transition ${
-                    active
-                      ? 'border-emerald-500 bg-emerald-500 text-white shadow-sm shadow-emerald-600/30'
-                      : 'border-[var(--border-color)] bg-[var(--bg-primary)] text-[var(--text-secondary)] hover:border-emerald-400 hover:text-emerald-600 dark:hover:text-emerald-300'
-                  }`}
-                >
-                  {c.name}
-                </button>
-              );
-            })}
-          </div>
+          <ChipGroup label="按专题筛选" options={chips} active={subcategoryFilter} onChange={setSubcategoryFilter} className="mt-4" />
         </div>
 
         <div className="mt-10 space-y-12">
@@ -140,9 +92,7 @@ export default function CategoryPage() {
             </motion.section>
           ))}
           {groups.length === 0 && (
-            <p className="rounded-3xl border-2 border-dashed border-[var(--border-color)] px-6 py-14 text-center text-[var(--text-secondary)]">
-              没有找到匹配的模拟，换个关键词试试。
-            </p>
+            <EmptyBox>没有找到匹配的模拟，换个关键词试试。</EmptyBox>
           )}
         </div>
       </div>

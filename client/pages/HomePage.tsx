@@ -21,7 +21,9 @@ import {
 } from 'lucide-react';
 import { categories } from '../data/catalogue';
 import { exhibitionRoutes } from '../data/exhibitions';
+import { inkOn, twoDigits } from '../lib/display';
 import { fadeIn, fadeInOnView } from '../lib/motion';
+import { panelClass as card } from '../lib/PageParts';
 import { HomeHero } from './home/HomeHero';
 import { ModuleCover } from './home/ModuleCover';
 import {
@@ -30,7 +32,6 @@ import {
   readProgress,
   readRecentPoints,
   ringDash,
-  routeNumber,
   type PopularIcon,
   type ProgressView,
 } from './home/homeModel';
@@ -53,15 +54,12 @@ const POPULAR_ICONS: Record<PopularIcon, LucideIcon> = {
   Compass,
 };
 
-const card =
-  'rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm shadow-slate-900/5 backdrop-blur';
-
 function SectionHead({ id, title, line, aside, caption }: { id: string; title: string; line: string; aside?: ReactNode; caption?: string }) {
   const reduced = useReducedMotion();
   return (
     <motion.div {...fadeInOnView(reduced)} className="mb-6 flex flex-wrap items-end justify-between gap-3">
       <div>
-        {caption && <p className="text-xs font-bold uppercase tracking-[0.2em] text-cyan-600 dark:text-cyan-300">{caption}</p>}
+        {caption && <p className="text-xs font-bold tracking-[0.2em] text-cyan-600 dark:text-cyan-300">{caption}</p>}
         <h2 id={id} className="text-2xl font-black text-[var(--text-primary)] sm:text-3xl">
           {title}
         </h2>
@@ -84,7 +82,7 @@ function ToolboxTeaser() {
       className={`${card} group grid overflow-hidden transition hover:-translate-y-0.5 hover:shadow-lg hover:shadow-cyan-900/10 md:grid-cols-[1.25fr_1fr]`}
     >
       <div className="flex flex-col justify-center bg-gradient-to-br from-emerald-500 via-cyan-500 to-sky-500 p-6 text-white sm:p-8">
-        <span className="inline-flex items-center gap-1.5 rounded-full bg-white/20 px-3 py-1 text-xs font-semibold backdrop-blur">
+        <span className="inline-flex w-fit items-center gap-1.5 rounded-full bg-white/20 px-3 py-1 text-xs font-semibold backdrop-blur">
           <Calculator className="h-3.5 w-3.5" aria-hidden="true" /> Toolkit
         </span>
         <h2 className="mt-4 text-2xl font-black leading-snug sm:text-3xl">不只是看动画，也能直接算、判读、写结论</h2>
@@ -173,7 +171,7 @@ export default function HomePage() {
                   to={`/knowledge/${point.id}`}
                   className={`${card} block h-full p-5 transition hover:-translate-y-0.5 hover:border-cyan-400/60 hover:shadow-md`}
                 >
-                  <span className="text-[11px] font-bold uppercase tracking-wider text-cyan-600 dark:text-cyan-300">Recently Opened</span>
+                  <span className="text-[11px] font-bold tracking-wider text-cyan-600 dark:text-cyan-300">Recently Opened</span>
                   <h3 className="mt-2 font-bold text-[var(--text-primary)]">{point.title}</h3>
                   <p className="mt-1 line-clamp-2 text-sm text-[var(--text-secondary)]">{point.description}</p>
                 </Link>
@@ -205,7 +203,7 @@ export default function HomePage() {
                       </span>
                       <div>
                         <h3 className="text-lg font-bold text-[var(--text-primary)]">{category.name}</h3>
-                        <p className="text-xs font-medium uppercase tracking-wider text-[var(--text-tertiary)]">Course Module</p>
+                        <p className="text-xs font-medium tracking-wider text-[var(--text-tertiary)]">Course Module</p>
                       </div>
                     </div>
                     <p className="mt-3 line-clamp-2 flex-1 text-sm leading-relaxed text-[var(--text-secondary)]">{category.description}</p>
@@ -251,14 +249,14 @@ export default function HomePage() {
                   style={{ backgroundColor: `${route.color}38` }}
                 />
                 <div className="relative flex items-center justify-between gap-2">
-                  <span className="truncate rounded-full px-2.5 py-0.5 text-[11px] font-bold text-white" style={{ backgroundColor: route.color }}>
+                  <span className="truncate rounded-full px-2.5 py-0.5 text-[11px] font-bold" style={{ backgroundColor: route.color, color: inkOn(route.color) }}>
                     {route.theme}
                   </span>
-                  <span className="font-mono text-sm font-black text-[var(--text-tertiary)]">{routeNumber(i)}</span>
+                  <span className="font-mono text-sm font-black text-[var(--text-tertiary)]">{twoDigits(i + 1)}</span>
                 </div>
                 <span
-                  className="relative mt-4 flex h-14 w-14 items-center justify-center rounded-full text-2xl font-black text-white"
-                  style={{ backgroundColor: route.color, boxShadow: `0 10px 28px ${route.color}26, 0 0 0 6px ${route.color}26` }}
+                  className="relative mt-4 flex h-14 w-14 items-center justify-center rounded-full text-2xl font-black"
+                  style={{ backgroundColor: route.color, color: inkOn(route.color), boxShadow: `0 10px 28px ${route.color}26, 0 0 0 6px ${route.color}26` }}
                   aria-hidden="true"
                 >
                   {route.title.charAt(0)}

@@ -1,9 +1,10 @@
 import { useMemo, useState } from 'react';
 import { Link } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
-import { BookOpen, ChevronDown, ChevronRight, FlaskConical, Library, Search } from 'lucide-react';
+import { BookOpen, ChevronDown, ChevronRight, FlaskConical, Library } from 'lucide-react';
 import { categories, getAllKnowledgePoints, getCategoryById } from '../data/catalogue';
 import { fadeIn } from '../lib/motion';
+import { ChipGroup, EmptyBox, SearchField, panelClass as panel } from '../lib/PageParts';
 import {
   INITIAL_FILTERS,
   KIND_CHIPS,
@@ -13,8 +14,6 @@ import {
   resourceCounts,
   type ResourceFilters,
 } from './resources/resourceModel';
-
-const panel = 'rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm shadow-slate-900/5 backdrop-blur';
 
 export default function ResourceIndexPage() {
   const reduced = useReducedMotion();
@@ -54,44 +53,20 @@ export default function ResourceIndexPage() {
         </motion.header>
 
         <div className={`${panel} flex flex-col gap-3 p-4 lg:flex-row lg:items-center`}>
-          <label className="relative flex-1">
-            <span className="sr-only">搜索资源</span>
-            <Search className="pointer-events-none absolute left-3.5 top-1/2 h-4 w-4 -translate-y-1/2 text-[var(--text-tertiary)]" aria-hidden="true" />
-            <input
-              type="search"
-              value={filters.query}
-              onChange={(e) => update({ query: e.target.value })}
-              placeholder="搜索地球自转、洪涝、产业、坡度、温室效应..."
-              className="w-full rounded-2xl border border-[var(--border-color)] bg-[var(--bg-primary)] py-2.5 pl-10 pr-3 text-[var(--text-primary)] outline-none transition placeholder:text-[var(--text-tertiary)] focus:border-emerald-400 focus:ring-2 focus:ring-emerald-400/30"
-            />
-          </label>
+          <SearchField
+            value={filters.query}
+            onChange={(query) => update({ query })}
+            placeholder="搜索地球自转、洪涝、产业、坡度、温室效应..."
+            label="搜索资源"
+          />
           <div className="flex flex-wrap items-center gap-2">
-            <div className="flex gap-2" role="group" aria-label="资源类型">
-              {KIND_CHIPS.map((chip) => {
-                const active = filters.kind === chip.value;
-                return (
-                  <button
-                    key={chip.value}
-                    type="button"
-                    aria-pressed={active}
-                    onClick={() => update({ kind: chip.value })}
-                    className={`rounded-full border px-3.5 py-2 text-sm font-medium transition ${
-                      active
-                        ? 'border-emerald-500 bg-emerald-500 text-white shadow-sm shadow-emerald-600/30'
-                        : 'border-[var(--border-color)] bg-[var(--bg-primary)] text-[var(--text-secondary)] hover:border-emerald-400 hover:text-emerald-600 dark:hover:text-emerald-300'
-                    }`}
-                  >
-                    {chip.label}
-                  </button>
-                );
-              })}
-            </div>
+            <ChipGroup label="资源类型" options={KIND_CHIPS} active={filters.kind} onChange={(kind) => update({ kind })} />
             <label className="relative">
               <span className="sr-only">课程模块</span>
               <select
                 value={filters.category}
                 onChange={(e) => update({ category: e.target.value })}
-                className="appearance-none rounded-full border border-[var(--border-color)] bg-[var(--bg-primary)] py-2 pl-4 pr-9 text-sm font-medium text-[var(--text-primary)] outline-none transition focus:border-emerald-400 focus:ring-2 focus:ring-emerald-400/30"
+                className="appearance-none rounded-full border border-[var(--border-color)] bg-[var(--bg-primary)] py-1.5 pl-4 pr-9 text-sm font-medium text-[var(--text-primary)] outline-none transition focus:border-emerald-400 focus:ring-2 focus:ring-emerald-400/30"
               >
                 <option value="all">全部模块</option>
                 {categories.map((c) => (
@@ -147,9 +122,7 @@ export default function ResourceIndexPage() {
             })}
           </ul>
         ) : (
-          <p className="rounded-3xl border-2 border-dashed border-[var(--border-color)] px-6 py-14 text-center text-[var(--text-secondary)]">
-            没有找到匹配资源，换个关键词试试。
-          </p>
+          <EmptyBox>没有找到匹配资源，换个关键词试试。</EmptyBox>
         )}
       </div>
     </div>

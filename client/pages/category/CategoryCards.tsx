@@ -1,7 +1,8 @@
 import { Link } from 'react-router-dom';
 import { ChevronRight } from 'lucide-react';
 import type { KnowledgePoint } from '../../data/catalogue';
-import { topicCaption, twoDigits } from './categoryModel';
+import { twoDigits } from '../../lib/display';
+import { topicCaption } from './categoryModel';
 
 function LabPicture() {
   return (
@@ -54,7 +55,7 @@ export function CourseCard({ point, position }: { point: KnowledgePoint; positio
         <span className="flex h-9 w-9 items-center justify-center rounded-xl bg-[var(--bg-tertiary)] font-mono text-sm font-bold text-[var(--text-secondary)] transition group-hover:bg-emerald-500 group-hover:text-white">
           {twoDigits(position)}
         </span>
-        <span className="text-xs font-semibold uppercase tracking-[0.18em] text-[var(--text-tertiary)]">{topicCaption(point.keywords)}</span>
+        <span className="text-xs font-semibold tracking-[0.12em] text-[var(--text-tertiary)]">{topicCaption(point.keywords)}</span>
         <span className="ml-auto inline-flex items-center gap-0.5 rounded-full bg-emerald-500/10 px-3 py-1 text-xs font-semibold text-emerald-700 transition group-hover:bg-emerald-500 group-hover:text-white dark:text-emerald-300">
           打开模拟 <ChevronRight className="h-3.5 w-3.5" aria-hidden="true" />
         </span>

@@ -72,6 +72,17 @@ describe('CategoryPage', () => {
     expect(narrowed).toBeGreaterThan(0);
   });
 
+  it('starts on 全部 again when coming back to the category a chip was chosen in', async () => {
+    const router = renderAt('/category/required1');
+    await userEvent.click(chip('地球上的水'));
+    await act(() => router.navigate('/category/required2'));
+    await act(() => router.navigate('/category/required1'));
+    expect(chip('全部')).toHaveAttribute('aria-pressed', 'true');
+    expect(chip('地球上的水')).toHaveAttribute('aria-pressed', 'false');
+    expect(groupHeadings()).toHaveLength(7);
+    expect(cardLinks()).toHaveLength(34);
+  });
+
   it('shows lab cards numbered afresh in each of the six experiment groups', () => {
     renderAt('/category/experiments');
     const groups = screen.getAllByRole('region');

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { getCategoryById, getKnowledgePointById, type Category } from '../../data/catalogue';
-import { ALL, categoryStyle, countPoints, matchesQuery, topicCaption, twoDigits, visibleGroups } from './categoryModel';
+import { ALL, categoryStyle, countPoints, matchesQuery, topicCaption, visibleGroups } from './categoryModel';
 
 const category = (id: string): Category => {
   const c = getCategoryById(id);
@@ -91,15 +91,9 @@ describe('visibleGroups', () => {
   });
 });
 
-describe('styles and numbering', () => {
+describe('styles', () => {
   it('falls back to the required1 style', () => {
     expect(categoryStyle('oceans')).toEqual(categoryStyle('required1'));
     expect(categoryStyle('experiments')).toMatchObject({ icon: 'Flame', scene: 'lab' });
   });
-
-  it.each([
-    [1, '01'],
-    [9, '09'],
-    [12, '12'],
-  ])('position %d reads %s', (n, text) => expect(twoDigits(n)).toBe(text));
 });

@@ -79,8 +79,3 @@ export function visibleGroups(category: Category, subcategoryFilter: string, que
 export function countPoints(groups: readonly VisibleGroup[]): number {
   return groups.reduce((n, g) => n + g.points.length, 0);
 }
-
-/** Position inside a group, from 1, as two digits ("01", "02", ...). */
-export function twoDigits(position: number): string {
-  return String(position).padStart(2, '0');
-}

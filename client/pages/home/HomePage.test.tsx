@@ -57,6 +57,13 @@ describe('HomePage', () => {
     expect(screen.queryByText('最近演示')).not.toBeInTheDocument();
   });
 
+  it.each(['not json', '["tides"]', '42'])('counts nothing visited for the unreadable progress %s', (stored) => {
+    localStorage.setItem('orvane-study-progress', stored);
+    renderHome();
+    expect(screen.getByRole('heading', { name: '已访问 0 / 106 个知识点' })).toBeInTheDocument();
+    expect(screen.getByText('0%')).toBeInTheDocument();
+  });
+
   it('shows visited progress from storage', () => {
     localStorage.setItem('orvane-study-progress', JSON.stringify({ tides: { visited: true }, seasons: { visited: true } }));
     renderHome();

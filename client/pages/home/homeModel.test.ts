@@ -9,7 +9,6 @@ import {
   readProgress,
   readRecentPoints,
   ringDash,
-  routeNumber,
 } from './homeModel';
 
 const point = (id: string) => ({ id, title: id, description: '', category: 'c', subcategory: 's', hasSimulation: true, keywords: [] }) as KnowledgePoint;
@@ -79,10 +78,6 @@ describe('progressView and the ring', () => {
 });
 
 describe('tables', () => {
-  it('numbers exhibition cards from 01', () => {
-    expect([0, 6, 9].map(routeNumber)).toEqual(['01', '07', '10']);
-  });
-
   it('gives every catalogue category a cover and a fallback to unknown ones', () => {
     expect(coverFor('required2', '人文地理基础')).toMatchObject({ label: '必修二', color: '#ea580c', scene: 'human' });
     expect(coverFor('experiments', '课外实验').scene).toBe('lab');

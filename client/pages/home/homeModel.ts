@@ -118,8 +118,3 @@ export const HERO_RINGS: ReadonlyArray<{ scale: number; seconds: number }> = [0.
 
 export const PLANET_BOX = { width: 460, height: 260 } as const;
 export const RING_BOX = { width: 500, height: 280 } as const;
-
-/** Exhibition cards are numbered "01", "02", ... from position 1. */
-export function routeNumber(index: number): string {
-  return String(index + 1).padStart(2, '0');
-}
