@@ -103,8 +103,8 @@ not_running() { ! kill -0 "$1" 2>/dev/null; }
 port_refused() { ! port_in_use; }
 
 # get <path> <body-file> <headers-file>: status code on stdout, 000 when refused.
-get() { curl -s --max-time 10 -o "$2" -D "$3" -w '%{http_code}' "http://127.0.0.1:8080$1"; }
-header() { tr -d '\r' <"$1" | sed -n "s/^$2: //Ip" | head -n 1; }
+get() { node "$root/tools/wine/http-get.mjs" "http://127.0.0.1:8080$1" "$2" "$3"; }
+header() { sed -n "s/^$2: //Ip" "$1" | head -n 1; }
 
 serves_client() {
   local status
