@@ -1,29 +1,25 @@
 import { memo, useCallback, useMemo, useState } from 'react';
-import { Pause, Play, RotateCcw } from 'lucide-react';
-import { useInterval, prefersReducedMotion } from '../../../lib/hooks';
-import { SimulationWrapper } from '../../SimulationWrapper';
 import { KeyPointList } from '../shared/KeyPointList';
-import { SpeedSlider } from '../shared/SpeedSlider';
+import { PlayPauseButton, ResetButton } from '../shared/PlaybackControls';
+import { framedView } from '../shared/SceneFrame';
+import { SpeedPanel } from '../shared/SpeedSlider';
+import { ArrowMarker, HaloText, SphereFill, StarField, SunGlyph } from '../shared/svg';
+import { usePlayback } from '../shared/usePlayback';
 import { useSvgIds } from '../shared/useSvgIds';
 import {
   BACKDROP_DOTS,
   DAY_NIGHT_CITIES,
-  DAY_NIGHT_DESCRIPTION,
-  DAY_NIGHT_FACTS,
   DAY_NIGHT_FOCUS,
+  DAY_NIGHT_FRAME,
   DAY_NIGHT_KEY_POINTS,
-  DAY_NIGHT_KEYWORDS,
-  DAY_NIGHT_TIP,
-  DAY_NIGHT_TITLE,
   DEFAULT_CITY,
   GLOBE_CX,
   GLOBE_CY,
   GLOBE_R,
   MERIDIAN_LONGITUDES,
   PARALLELS,
-  SPEED_MAX,
-  SPEED_MIN,
-  SPEED_STEP,
+  SPEED_RANGE,
+  SUN_RAYS,
   TICK_MS,
   advanceRotation,
   cityStates,
@@ -38,6 +34,8 @@ import {
 type GlobeIds = Record<'sphere' | 'shade' | 'clip' | 'ray' | 'spin', string>;
 
 const R = GLOBE_R;
+/** Sunlit ocean: pale where the light falls, deep blue at the limb. */
+const GLOBE_STOPS = ['#a5f3fc', '#0ea5e9', '#082f49'] as const;
 const DAY_COLOR = '#fbbf24';
 const NIGHT_COLOR = '#60a5fa';
 
@@ -47,68 +45,38 @@ const CONTINENTS = [
   { d: 'M -64 30 C -40 18 -14 34 -16 60 C -18 86 -46 100 -62 84 C -78 68 -86 42 -64 30 Z', fill: '#16a34a', opacity: 0.68 },
 ];
 
-/** Sun rays: 14 of them, one every 25.7°, from 62 to 88 units out. */
-const SUN_RAYS = Array.from({ length: 14 }, (_, i) => {
-  const rad = (i * 25.7 * Math.PI) / 180;
-  return { x1: 62 * Math.cos(rad), y1: 62 * Math.sin(rad), x2: 88 * Math.cos(rad), y2: 88 * Math.sin(rad) };
-});
-
 const PICTURE_STYLE = { aspectRatio: '920 / 540' } as const;
 
 const LIGHT_RAY_YS = [0, 1, 2, 3, 4].map((t) => 170 + 42 * t);
 
 /** One view for `day-night` and `day-length`, the same in every mode, so it needs nothing from the context. */
-export function DayNightSimulation() {
-  return (
-    <SimulationWrapper
-      title={DAY_NIGHT_TITLE}
-      description={DAY_NIGHT_DESCRIPTION}
-      keywords={DAY_NIGHT_KEYWORDS}
-      facts={DAY_NIGHT_FACTS}
-      tip={DAY_NIGHT_TIP}
-    >
-      <DayNightScene />
-    </SimulationWrapper>
-  );
-}
+export const DayNightSimulation = framedView('DayNightSimulation', DAY_NIGHT_FRAME, DayNightScene);
 
 export default DayNightSimulation;
 
 /** Holds the animated state, so a tick re-renders the scene and never the frame around it. */
 function DayNightScene() {
-  const [playing, setPlaying] = useState(() => !prefersReducedMotion());
   const [theta, setTheta] = useState(0);
   const [selected, setSelected] = useState(DEFAULT_CITY);
-  const [speed, setSpeed] = useState(1);
-
-  useInterval(() => setTheta((t) => advanceRotation(t, speed)), playing ? TICK_MS : null);
+  const playback = usePlayback({ autoplay: true, periodMs: TICK_MS, onTick: (speed) => setTheta((t) => advanceRotation(t, speed)) });
 
   const cities = useMemo(() => cityStates(theta), [theta]);
   const current = cities.find((c) => c.name === selected) ?? cities[0];
   const ids = useSvgIds('sphere', 'shade', 'clip', 'ray', 'spin');
-  const togglePlaying = useCallback(() => setPlaying((p) => !p), []);
   const reset = useCallback(() => setTheta(0), []);
 
   return (
-    <div className="space-y-4 p-3 sm:p-4">
+    <>
       <div className="overflow-hidden rounded-2xl border border-sky-200 bg-white/70 dark:border-slate-700 dark:bg-slate-900/60">
         <div className="flex flex-wrap gap-2 border-b border-sky-100 p-3 dark:border-slate-700">
-          <button
-            type="button"
-            onClick={togglePlaying}
-            className="inline-flex items-center gap-1.5 rounded-lg bg-sky-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-sky-700 dark:bg-sky-500 dark:hover:bg-sky-400"
-          >
-            {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-            {playing ? '暂停动画' : '播放动画'}
-          </button>
-          <button
-            type="button"
-            onClick={reset}
-            className="inline-flex items-center gap-1.5 rounded-lg border border-sky-200 bg-white px-3 py-1.5 text-sm font-medium text-sky-800 shadow-sm transition hover:bg-sky-50 dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700"
-          >
-            <RotateCcw className="h-4 w-4" aria-hidden="true" />
-            重置
-          </button>
+          <PlayPauseButton
+            tone="primary"
+            playing={playback.playing}
+            onToggle={playback.togglePlaying}
+            pauseLabel="暂停动画"
+            playLabel="播放动画"
+          />
+          <ResetButton tone="secondary" onReset={reset} />
         </div>
         <svg
           viewBox="0 0 920 540"
@@ -142,18 +110,7 @@ function DayNightScene() {
       </div>
 
       <div className="grid gap-3 md:grid-cols-3">
-        <div className="control-panel">
-          <SpeedSlider
-            label="自转速度"
-            labelClassName="text-sm font-bold text-[var(--text-primary)]"
-            value={speed}
-            min={SPEED_MIN}
-            max={SPEED_MAX}
-            step={SPEED_STEP}
-            onChange={setSpeed}
-            scaleCaption={`${speed}x`}
-          />
-        </div>
+        <SpeedPanel title="自转速度" speed={playback.speed} range={SPEED_RANGE} onChange={playback.setSpeed} />
         <div className="control-panel" role="group" aria-label="城市选择">
           <h4 className="text-sm font-bold">城市选择</h4>
           <div className="grid grid-cols-2 gap-2">
@@ -190,7 +147,7 @@ function DayNightScene() {
       </div>
 
       <KeyPointList items={DAY_NIGHT_KEY_POINTS} />
-    </div>
+    </>
   );
 }
 
@@ -226,19 +183,17 @@ function CityDot({ city, selected, onSelect }: CityProps) {
       data-city={city.name}
     >
       <circle cx={city.x} cy={city.y} r={selected ? 8 : 5} fill={city.daytime ? DAY_COLOR : NIGHT_COLOR} stroke="#ffffff" strokeWidth={2} />
-      <text
+      <HaloText
         x={city.x + (selected ? 12 : 9)}
         y={city.y + 4}
         fill="#ffffff"
         fontSize={selected ? 14 : 12}
         fontWeight={selected ? 800 : 600}
-        stroke="#0c4a6e"
-        strokeWidth={3}
-        strokeOpacity={0.6}
-        paintOrder="stroke"
+        halo="#0c4a6e"
+        haloOpacity={0.6}
       >
         {city.name}
-      </text>
+      </HaloText>
     </g>
   );
 }
@@ -264,25 +219,23 @@ const PictureBackdrop = memo(function PictureBackdrop({ rayMarkerId }: { rayMark
   return (
     <>
       <defs>
-        <marker id={rayMarkerId} viewBox="0 0 10 10" refX={8} refY={5} markerWidth={7} markerHeight={7} orient="auto">
-          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#f59e0b" />
-        </marker>
+        <ArrowMarker id={rayMarkerId} color="#f59e0b" size={7} refX={8} />
       </defs>
       {/* Wider than the picture so the bands left by a fixed-height frame are sky too. */}
       <rect x={-920} y={-540} width={2760} height={1620} fill="#e0f2fe" />
-      {BACKDROP_DOTS.map((dot, k) => (
-        <circle key={k} cx={dot.x} cy={dot.y} r={dot.r} fill="#0284c7" opacity={dot.opacity} />
-      ))}
-      <g transform="translate(760 120)">
-        <circle r={58} fill="#fde68a" opacity={0.45} />
-        {SUN_RAYS.map((r, i) => (
-          <line key={i} x1={r.x1} y1={r.y1} x2={r.x2} y2={r.y2} stroke="#f59e0b" strokeWidth={4} strokeLinecap="round" />
-        ))}
-        <circle r={46} fill="#fbbf24" />
-        <text y={7} textAnchor="middle" fill="#78350f" fontSize={20} fontWeight={800}>
-          太阳
-        </text>
-      </g>
+      <StarField stars={BACKDROP_DOTS} fill="#0284c7" />
+      <SunGlyph
+        x={760}
+        y={120}
+        r={46}
+        fill="#fbbf24"
+        glow={{ r: 58, fill: '#fde68a73' }}
+        rays={SUN_RAYS}
+        rayColor="#f59e0b"
+        labelDy={0}
+        labelColor="#78350f"
+        labelSize={20}
+      />
       {LIGHT_RAY_YS.map((y) => (
         <line key={y} x1={700} y1={y} x2={508} y2={y} stroke="#f59e0b" strokeWidth={3} strokeLinecap="round" opacity={0.8} markerEnd={`url(#${rayMarkerId})`} />
       ))}
@@ -294,11 +247,7 @@ const GlobeBack = memo(function GlobeBack({ ids }: { ids: GlobeIds }) {
   return (
     <>
       <defs>
-        <radialGradient id={ids.sphere} cx="35%" cy="30%" r="75%">
-          <stop offset="0%" stopColor="#a5f3fc" />
-          <stop offset="55%" stopColor="#0ea5e9" />
-          <stop offset="100%" stopColor="#082f49" />
-        </radialGradient>
+        <SphereFill id={ids.sphere} stops={GLOBE_STOPS} cx="35%" cy="30%" r="75%" />
         <linearGradient id={ids.shade} x1="0" y1="0" x2="1" y2="0">
           <stop offset="0%" stopColor="rgba(2,6,23,0.9)" />
           <stop offset="46%" stopColor="rgba(2,6,23,0.72)" />
@@ -308,9 +257,7 @@ const GlobeBack = memo(function GlobeBack({ ids }: { ids: GlobeIds }) {
         <clipPath id={ids.clip}>
           <circle r={R} />
         </clipPath>
-        <marker id={ids.spin} viewBox="0 0 10 10" refX={6} refY={5} markerWidth={6} markerHeight={6} orient="auto">
-          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#2563eb" />
-        </marker>
+        <ArrowMarker id={ids.spin} color="#2563eb" size={6} refX={6} />
       </defs>
       <circle r={R} fill={`url(#${ids.sphere})`} />
     </>
@@ -340,9 +287,9 @@ const GlobeFront = memo(function GlobeFront({ ids }: { ids: GlobeIds }) {
       {/* The shade is a square, kept to the disc so its dark corners do not show outside the globe. */}
       <rect x={-R} y={-R} width={2 * R} height={2 * R} fill={`url(#${ids.shade})`} clipPath={`url(#${ids.clip})`} />
       <line x1={0} y1={-R} x2={0} y2={R} stroke="#fb923c" strokeWidth={3} />
-      <text x={8} y={-R + 22} fill="#fb923c" fontSize={13} fontWeight={700} stroke="#ffffff" strokeWidth={3} strokeOpacity={0.7} paintOrder="stroke">
+      <HaloText x={8} y={-R + 22} fill="#fb923c" fontSize={13} fontWeight={700} halo="#ffffff" haloOpacity={0.7}>
         晨昏线
-      </text>
+      </HaloText>
       <g transform="rotate(-23.5)">
         <line x1={0} y1={-R - 22} x2={0} y2={R + 22} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
         <text x={6} y={-R - 26} fill="#0f172a" fontSize={12} fontWeight={600}>

@@ -1,4 +1,5 @@
 import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
+import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../shared/model';
 
 /** A city on the day-night globe; degrees, east and north positive; `zone` is only a label. */
 export interface DayNightCity {
@@ -25,9 +26,7 @@ export const GLOBE_CY = 265;
 export const TICK_MS = 50;
 /** Degrees per tick at speed 1: 24° a second, one turn in 15 s. */
 export const DEGREES_PER_TICK = 1.2;
-export const SPEED_MIN = 0.25;
-export const SPEED_MAX = 3;
-export const SPEED_STEP = 0.25;
+export const SPEED_RANGE: SpeedRange = { min: 0.25, max: 3, step: 0.25 };
 
 /** Points further round the back than this are hidden. */
 export const VISIBILITY_LIMIT = -0.08;
@@ -92,10 +91,6 @@ export function zoneLabel(zone: number): string {
 export const dayWord = (daytime: boolean): string => (daytime ? '白天' : '夜晚');
 export const hemisphereWord = (daytime: boolean): string => (daytime ? '昼半球' : '夜半球');
 
-export function speedText(speed: number): string {
-  return `${speed}x`;
-}
-
 /** Parallels drawn on the globe: the upper half of a flat ellipse at each latitude. */
 export interface ParallelLine {
   lat: number;
@@ -125,29 +120,19 @@ export function continentTransform(k: number, theta: number): { rotate: number; 
   return { rotate: 0.25 * theta, shift: 26 * Math.sin(((theta + 80 * k) * Math.PI) / 180) };
 }
 
-export interface BackdropDot {
-  x: number;
-  y: number;
-  r: number;
-  opacity: number;
-}
+/** Faint blue dots of the 920 × 540 sky. */
+export const BACKDROP_DOTS = latticeStars({ count: 100, size: [920, 540], step: [91, 57], radius: [0.4, 1, 3], opacity: [0.06, 0.02, 5] });
 
-export const BACKDROP_DOTS: readonly BackdropDot[] = Array.from({ length: 100 }, (_, k) => ({
-  x: (91 * k) % 920,
-  y: (57 * k) % 540,
-  r: (k % 3) + 0.4,
-  opacity: 0.06 + 0.02 * (k % 5),
-}));
+/** Sun rays: 14 of them, one every 25.7°, from 62 to 88 units out. */
+export const SUN_RAYS = sunRays(14, 25.7, 62, 88);
 
-export const DAY_NIGHT_TITLE = '昼夜交替与地方时';
-export const DAY_NIGHT_DESCRIPTION = '太阳光从右侧照射，地球自西向东自转。地表城市随经线转入昼半球或夜半球，地方时同步变化。';
-export const DAY_NIGHT_KEYWORDS: readonly string[] = ['昼夜交替', '地方时', '晨昏线', '地球自转'];
-export const DAY_NIGHT_FACTS: readonly string[] = [
-  '昼夜交替的根本原因是地球不透明、不发光，并且持续自转',
-  '晨昏线是昼半球和夜半球的分界线',
-  '经度每相差 15°，地方时相差约 1 小时',
-];
-export const DAY_NIGHT_TIP = '点击地球上的城市点可切换观察对象';
+export const DAY_NIGHT_FRAME: FrameTexts = {
+  title: '昼夜交替与地方时',
+  description: '太阳光从右侧照射，地球自西向东自转。地表城市随经线转入昼半球或夜半球，地方时同步变化。',
+  keywords: ['昼夜交替', '地方时', '晨昏线', '地球自转'],
+  facts: ['昼夜交替的根本原因是地球不透明、不发光，并且持续自转', '晨昏线是昼半球和夜半球的分界线', '经度每相差 15°，地方时相差约 1 小时'],
+  tip: '点击地球上的城市点可切换观察对象',
+};
 export const DAY_NIGHT_FOCUS = '晨昏线相对太阳光方向固定，地球自转使不同经度依次经历日出、正午、日落和午夜。';
 export const DAY_NIGHT_KEY_POINTS: readonly string[] = [
   '昼夜交替的根本原因是地球不透明、不发光，并且持续自转。',

@@ -1,9 +1,10 @@
 import { memo, useCallback, useState, type ReactNode } from 'react';
-import { Pause, Play } from 'lucide-react';
-import { useInterval, prefersReducedMotion } from '../../../lib/hooks';
-import { SimulationWrapper } from '../../SimulationWrapper';
 import { KeyPointList } from '../shared/KeyPointList';
-import { SpeedSlider } from '../shared/SpeedSlider';
+import { PlayPauseButton, SceneButton } from '../shared/PlaybackControls';
+import { SceneHeader, framedView } from '../shared/SceneFrame';
+import { SpeedPanel } from '../shared/SpeedSlider';
+import { ArrowMarker, EARTH_STOPS, GlowFill, HaloText, LandPatches, SphereFill, StarField, SUN_STOPS, SunGlyph } from '../shared/svg';
+import { usePlayback } from '../shared/usePlayback';
 import { useSvgIds } from '../shared/useSvgIds';
 import {
   AXIS_TILT,
@@ -11,17 +12,11 @@ import {
   ORBIT_MARKERS,
   ORBIT_RX,
   ORBIT_RY,
-  REVOLUTION_DESCRIPTION,
-  REVOLUTION_FACTS,
+  REVOLUTION_FRAME,
   REVOLUTION_INFO,
   REVOLUTION_INTRO,
   REVOLUTION_KEY_POINTS,
-  REVOLUTION_KEYWORDS,
-  REVOLUTION_TIP,
-  REVOLUTION_TITLE,
-  SPEED_MAX,
-  SPEED_MIN,
-  SPEED_STEP,
+  SPEED_RANGE,
   SUN_RAYS,
   TICK_MS,
   advanceOrbit,
@@ -31,55 +26,35 @@ import {
 
 type OrbitIds = Record<'sun' | 'glow' | 'earth' | 'arrow', string>;
 
-const HALO = { stroke: '#020617', strokeWidth: 4, strokeLinejoin: 'round', paintOrder: 'stroke' } as const;
-
 const AXIS_HALF = 48;
 const TILT_RAD = (AXIS_TILT * Math.PI) / 180;
+/** The marker labels sit on the orbit line; a dark outline keeps them readable. */
+const HALO = { halo: '#020617', haloWidth: 4 } as const;
+
 /** North end of the tilted axis, relative to the Earth's centre. */
 const NORTH_END = { x: -AXIS_HALF * Math.sin(TILT_RAD), y: -AXIS_HALF * Math.cos(TILT_RAD) };
 
 /** The view looks the same in every mode, so it needs nothing from the simulation context. */
-export function EarthRevolutionSimulation() {
-  return (
-    <SimulationWrapper
-      title={REVOLUTION_TITLE}
-      description={REVOLUTION_DESCRIPTION}
-      keywords={REVOLUTION_KEYWORDS}
-      facts={REVOLUTION_FACTS}
-      tip={REVOLUTION_TIP}
-    >
-      <RevolutionScene />
-    </SimulationWrapper>
-  );
-}
+export const EarthRevolutionSimulation = framedView('EarthRevolutionSimulation', REVOLUTION_FRAME, RevolutionScene);
 
 export default EarthRevolutionSimulation;
 
 /** Holds the animated state, so a tick re-renders the scene and never the frame around it. */
 function RevolutionScene() {
-  const [playing, setPlaying] = useState(() => !prefersReducedMotion());
   const [theta, setTheta] = useState(0);
-  const [speed, setSpeed] = useState(1);
   const [highlighted, setHighlighted] = useState(true);
-
-  useInterval(() => setTheta((t) => advanceOrbit(t, speed)), playing ? TICK_MS : null);
+  const playback = usePlayback({ autoplay: true, periodMs: TICK_MS, onTick: (speed) => setTheta((t) => advanceOrbit(t, speed)) });
 
   const segment = seasonSegment(theta);
   const earth = earthPosition(theta);
   const ids = useSvgIds('sun', 'glow', 'earth', 'arrow');
-  const togglePlaying = useCallback(() => setPlaying((p) => !p), []);
   const toggleHighlight = useCallback(() => setHighlighted((h) => !h), []);
 
   return (
-    <div className="space-y-4 p-3 sm:p-4">
+    <>
       <div className="relative min-h-[560px] overflow-hidden rounded-2xl bg-slate-950 text-slate-100 shadow-inner ring-1 ring-white/10">
         <StarBackdrop />
-        <div className="relative flex flex-wrap items-start justify-between gap-4 px-5 pt-5">
-          <div className="max-w-xl">
-            <div className="text-[11px] font-semibold uppercase tracking-[0.22em] text-cyan-300/80">Earth Revolution</div>
-            <h3 className="mt-1 text-xl font-extrabold text-white">{REVOLUTION_TITLE}</h3>
-            <p className="mt-1 text-sm leading-relaxed text-slate-300">{REVOLUTION_INTRO}</p>
-          </div>
+        <SceneHeader caption="Earth Revolution" heading={REVOLUTION_FRAME.title} text={REVOLUTION_INTRO}>
           <dl className="flex flex-wrap gap-2">
             <HeaderChip label="当前位置">
               <span style={{ color: segment.color }}>{segment.name}</span>
@@ -87,7 +62,7 @@ function RevolutionScene() {
             <HeaderChip label="太阳直射">动态迁移</HeaderChip>
             <HeaderChip label="地轴倾角">23.5°</HeaderChip>
           </dl>
-        </div>
+        </SceneHeader>
         <svg
           viewBox="-280 -190 560 380"
           className="relative block h-[430px] w-full"
@@ -106,18 +81,7 @@ function RevolutionScene() {
       </div>
 
       <div className="grid gap-3 md:grid-cols-3">
-        <div className="control-panel">
-          <SpeedSlider
-            label="公转速度"
-            labelClassName="text-sm font-bold text-[var(--text-primary)]"
-            value={speed}
-            min={SPEED_MIN}
-            max={SPEED_MAX}
-            step={SPEED_STEP}
-            onChange={setSpeed}
-            scaleCaption={`${speed}x`}
-          />
-        </div>
+        <SpeedPanel title="公转速度" speed={playback.speed} range={SPEED_RANGE} onChange={playback.setSpeed} />
         <div className="control-panel">
           <h4 className="text-sm font-bold">当前位置</h4>
           <p className="text-sm text-[var(--text-secondary)]">
@@ -127,35 +91,19 @@ function RevolutionScene() {
             {' · '}
             {segment.text}
           </p>
-          <button
-            type="button"
-            onClick={togglePlaying}
-            className="inline-flex items-center justify-center gap-1.5 self-start rounded-lg bg-cyan-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-cyan-700 dark:bg-cyan-500 dark:hover:bg-cyan-400"
-          >
-            {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-            {playing ? '暂停' : '播放'}
-          </button>
+          <PlayPauseButton tone="primary" playing={playback.playing} onToggle={playback.togglePlaying} className="self-start" />
         </div>
         <div className="control-panel" role="group" aria-label="高亮轨道">
           <h4 className="text-sm font-bold">高亮轨道</h4>
-          <button
-            type="button"
-            onClick={toggleHighlight}
-            aria-pressed={highlighted}
-            className={`self-start rounded-lg border px-3 py-1.5 text-sm font-semibold transition ${
-              highlighted
-                ? 'border-cyan-500 bg-cyan-500/15 text-cyan-700 dark:text-cyan-300'
-                : 'border-[var(--border-color)] bg-[var(--bg-tertiary)] text-[var(--text-secondary)]'
-            }`}
-          >
+          <SceneButton tone="secondary" onClick={toggleHighlight} pressed={highlighted} className="self-start">
             {highlighted ? '显示' : '隐藏'}
-          </button>
+          </SceneButton>
         </div>
       </div>
 
       <InfoCards />
       <KeyPointList items={REVOLUTION_KEY_POINTS} />
-    </div>
+    </>
   );
 }
 
@@ -171,9 +119,7 @@ function HeaderChip({ label, children }: { label: string; children: ReactNode })
 const StarBackdrop = memo(function StarBackdrop() {
   return (
     <svg className="pointer-events-none absolute inset-0 h-full w-full" viewBox="0 0 1000 560" preserveAspectRatio="none" aria-hidden="true">
-      {BACKDROP_STARS.map((s, k) => (
-        <circle key={k} cx={s.x} cy={s.y} r={s.r} fill="#ffffff" opacity={s.opacity} />
-      ))}
+      <StarField stars={BACKDROP_STARS} />
       <path d="M 0 420 C 160 380 320 470 500 430 S 820 380 1000 440" fill="none" stroke="#38bdf8" strokeWidth={1.5} opacity={0.12} />
       <path d="M 0 150 C 200 110 360 190 560 150 S 860 100 1000 160" fill="none" stroke="#a78bfa" strokeWidth={1.2} opacity={0.1} />
     </svg>
@@ -183,22 +129,10 @@ const StarBackdrop = memo(function StarBackdrop() {
 const OrbitDefs = memo(function OrbitDefs({ ids }: { ids: OrbitIds }) {
   return (
     <defs>
-      <radialGradient id={ids.sun} cx="40%" cy="38%" r="65%">
-        <stop offset="0%" stopColor="#fff7ad" />
-        <stop offset="55%" stopColor="#facc15" />
-        <stop offset="100%" stopColor="#f97316" />
-      </radialGradient>
-      <filter id={ids.glow} x="-100%" y="-100%" width="300%" height="300%">
-        <feGaussianBlur stdDeviation={14} />
-      </filter>
-      <radialGradient id={ids.earth} cx="38%" cy="35%" r="70%">
-        <stop offset="0%" stopColor="#93c5fd" />
-        <stop offset="60%" stopColor="#0284c7" />
-        <stop offset="100%" stopColor="#0f172a" />
-      </radialGradient>
-      <marker id={ids.arrow} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={5} markerHeight={5} orient="auto">
-        <path d="M 0 0 L 10 5 L 0 10 Z" fill="#22d3ee" />
-      </marker>
+      <SphereFill id={ids.sun} stops={SUN_STOPS} />
+      <GlowFill id={ids.glow} color="#facc15" opacity={0.5} />
+      <SphereFill id={ids.earth} stops={EARTH_STOPS} />
+      <ArrowMarker id={ids.arrow} color="#22d3ee" />
     </defs>
   );
 });
@@ -223,13 +157,12 @@ const OrbitMarkers = memo(function OrbitMarkers() {
         return (
           <g key={m.name}>
             <circle cx={m.x} cy={m.y} r={6} fill={m.color} stroke="#ffffff" strokeWidth={2} />
-            {/* A dark halo keeps the labels readable where they sit on the orbit line. */}
-            <text x={tx} y={m.y - 1} textAnchor={left ? 'end' : 'start'} fill={m.color} fontSize={13} fontWeight={700} {...HALO}>
+            <HaloText x={tx} y={m.y - 1} textAnchor={left ? 'end' : 'start'} fill={m.color} fontSize={13} fontWeight={700} {...HALO}>
               {m.name}
-            </text>
-            <text x={tx} y={m.y + 12} textAnchor={left ? 'end' : 'start'} fill="#94a3b8" fontSize={10} {...HALO}>
+            </HaloText>
+            <HaloText x={tx} y={m.y + 12} textAnchor={left ? 'end' : 'start'} fill="#94a3b8" fontSize={10} {...HALO}>
               {m.date}
-            </text>
+            </HaloText>
           </g>
         );
       })}
@@ -239,16 +172,7 @@ const OrbitMarkers = memo(function OrbitMarkers() {
 
 const Sun = memo(function Sun({ ids }: { ids: OrbitIds }) {
   return (
-    <g>
-      <circle cx={0} cy={0} r={46} fill="#facc15" opacity={0.55} filter={`url(#${ids.glow})`} />
-      {SUN_RAYS.map((r, i) => (
-        <line key={i} x1={r.x1} y1={r.y1} x2={r.x2} y2={r.y2} stroke="#fbbf24" strokeWidth={3} strokeLinecap="round" opacity={0.85} />
-      ))}
-      <circle cx={0} cy={0} r={32} fill={`url(#${ids.sun})`} />
-      <text x={0} y={82} textAnchor="middle" fill="#fde68a" fontSize={13} fontWeight={700}>
-        太阳
-      </text>
-    </g>
+    <SunGlyph x={0} y={0} r={32} fill={`url(#${ids.sun})`} glow={{ r: 72, fill: `url(#${ids.glow})` }} rays={SUN_RAYS} labelDy={82} labelSize={13} />
   );
 });
 
@@ -261,8 +185,7 @@ const EarthBody = memo(function EarthBody({ gradientId }: { gradientId: string }
         <line x1={0} y1={-AXIS_HALF} x2={0} y2={AXIS_HALF} stroke="#ffffff" strokeWidth={2} strokeLinecap="round" />
       </g>
       <circle r={22} fill={`url(#${gradientId})`} />
-      <path d="M -14 -10 C -6 -16 4 -12 2 -4 C 0 4 -10 6 -15 0 Z" fill="#22c55e" opacity={0.9} />
-      <path d="M 5 4 C 12 2 17 8 13 14 C 9 18 3 14 5 4 Z" fill="#16a34a" opacity={0.9} />
+      <LandPatches r={22} />
       <ellipse rx={22} ry={7} fill="none" stroke="#e0f2fe" strokeWidth={1} strokeDasharray="3 3" opacity={0.8} />
       <circle r={22} fill="none" stroke="#e0f2fe" strokeWidth={1.2} opacity={0.7} />
       <circle cx={NORTH_END.x} cy={NORTH_END.y} r={3} fill="#ffffff" />

@@ -1,4 +1,5 @@
 import { roundHalfUp, wrapDegrees } from '../../../lib/format';
+import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../shared/model';
 
 /** An equinox or solstice marked on the orbit; position relative to the Sun, y down. */
 export interface OrbitMarker {
@@ -49,9 +50,7 @@ export function earthPosition(theta: number): { x: number; y: number } {
 export const TICK_MS = 40;
 /** Degrees per tick at speed 1: one orbit in 32 s. */
 export const DEGREES_PER_TICK = 0.45;
-export const SPEED_MIN = 0.5;
-export const SPEED_MAX = 5;
-export const SPEED_STEP = 0.5;
+export const SPEED_RANGE: SpeedRange = { min: 0.5, max: 5, step: 0.5 };
 
 export function advanceOrbit(theta: number, speed: number): number {
   // Rounded so that long runs land exactly on the markers instead of drifting past them.
@@ -61,36 +60,24 @@ export function advanceOrbit(theta: number, speed: number): number {
 /** Axis tilt as drawn: the north end leans left by this many degrees. */
 export const AXIS_TILT = 23.5;
 
-export interface BackdropStar {
-  x: number;
-  y: number;
-  r: number;
-  opacity: number;
-}
-
 /** The fixed star pattern of the 1000 × 560 backdrop. */
-export const BACKDROP_STARS: readonly BackdropStar[] = Array.from({ length: 58 }, (_, k) => ({
-  x: (137 * k) % 1000,
-  y: (83 * k) % 560,
-  r: 0.7 + 0.35 * (k % 4),
-  opacity: 0.22 + 0.1 * (k % 5),
-}));
+export const BACKDROP_STARS = latticeStars({ count: 58, size: [1000, 560], step: [137, 83], radius: [0.7, 0.35, 4], opacity: [0.22, 0.1, 5] });
 
 /** Rays of the Sun: every 20°, from radius 44 to 62. */
-export const SUN_RAYS: readonly { x1: number; y1: number; x2: number; y2: number }[] = Array.from({ length: 18 }, (_, i) => {
-  const rad = (i * 20 * Math.PI) / 180;
-  return { x1: 44 * Math.cos(rad), y1: 44 * Math.sin(rad), x2: 62 * Math.cos(rad), y2: 62 * Math.sin(rad) };
-});
+export const SUN_RAYS = sunRays(18, 20, 44, 62);
 
-export const REVOLUTION_TITLE = '地球公转与四季形成';
-export const REVOLUTION_DESCRIPTION = '高对比轨道显示地球绕日公转，地轴空间指向保持近似不变';
-export const REVOLUTION_KEYWORDS: readonly string[] = ['地球公转', '四季', '黄赤交角', '二分二至', '地轴倾斜'];
-export const REVOLUTION_FACTS: readonly string[] = [
-  '地球公转轨道近似椭圆，太阳位于椭圆的一个焦点附近',
-  '地轴空间指向基本保持不变，黄赤交角约23°26′',
-  '二分日全球昼夜近等长；二至日前后南北半球昼夜长短差异最明显',
-];
-export const REVOLUTION_TIP = '黄色光束指向地球，帮助观察太阳直射与季节变化';
+export const REVOLUTION_FRAME: FrameTexts = {
+  title: '地球公转与四季形成',
+  description: '高对比轨道显示地球绕日公转，地轴空间指向保持近似不变',
+  keywords: ['地球公转', '四季', '黄赤交角', '二分二至', '地轴倾斜'],
+  facts: [
+    '地球公转轨道近似椭圆，太阳位于椭圆的一个焦点附近',
+    '地轴空间指向基本保持不变，黄赤交角约23°26′',
+    '二分日全球昼夜近等长；二至日前后南北半球昼夜长短差异最明显',
+  ],
+  tip: '黄色光束指向地球，帮助观察太阳直射与季节变化',
+};
+
 export const REVOLUTION_INTRO =
   '高对比轨道显示地球绕日公转，地轴空间指向保持近似不变；黄色光束指向地球，帮助观察太阳直射与季节变化。';
 

@@ -1,29 +1,29 @@
 import { memo, useCallback, useMemo, useState } from 'react';
-import { Pause, Play } from 'lucide-react';
-import { useInterval, prefersReducedMotion } from '../../../lib/hooks';
 import { useSimulationContext } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
+import { speedText } from '../shared/model';
+import { PlayPauseButton, SceneButton } from '../shared/PlaybackControls';
 import { SpeedSlider } from '../shared/SpeedSlider';
+import { ArrowMarker, EARTH_STOPS, HaloText, SphereFill } from '../shared/svg';
+import { usePlayback } from '../shared/usePlayback';
 import { useSvgIds } from '../shared/useSvgIds';
 import {
   MERIDIAN_ARCS,
-  ROTATION_FACTS,
-  ROTATION_KEYWORDS,
-  SPEED_MAX,
-  SPEED_MIN,
-  SPEED_STEP,
+  SPEED_RANGE,
   TICK_MS,
   advanceAngle,
   cityStates,
   rotationDefaults,
   rotationMetrics,
   rotationTexts,
-  speedText,
   type RotationCityState,
 } from './model';
 
 type SideIds = Record<'ocean' | 'night' | 'clip', string>;
 type PoleIds = Record<'ocean' | 'clip' | 'arrow', string>;
+
+/** The side view's ocean, lit from the sun on the left. */
+const SIDE_OCEAN_STOPS = ['#7dd3fc', '#0ea5e9', '#075985'] as const;
 
 /** Land of the side view, in the 300 × 300 drawing; turns with the surface group. */
 const SIDE_LAND = [
@@ -42,46 +42,30 @@ const POLE_LAND = [
 export function EarthRotationSimulation() {
   const { mode } = useSimulationContext();
   const exhibition = mode === 'exhibition';
-  // Exhibition visitors find the globe already turned and moving; a reduced-motion
-  // preference keeps it still until play is pressed.
+  // Exhibition visitors find the globe already turned and moving at double speed.
   const [initial] = useState(() => rotationDefaults(exhibition));
-  const [playing, setPlaying] = useState(() => initial.playing && !prefersReducedMotion());
   const [angle, setAngle] = useState(initial.angle);
-  const [speed, setSpeed] = useState(initial.speed);
   const [labelsShown, setLabelsShown] = useState(initial.labelsShown);
-
-  useInterval(() => setAngle((a) => advanceAngle(a, speed)), playing ? TICK_MS : null);
+  const playback = usePlayback({
+    autoplay: initial.playing,
+    speed: initial.speed,
+    periodMs: TICK_MS,
+    onTick: (speed) => setAngle((a) => advanceAngle(a, speed)),
+  });
+  const { speed, setSpeed } = playback;
 
   const cities = useMemo(() => cityStates(angle), [angle]);
+  // The angle readout is one of the frame's metric cards, so this view re-renders its frame on every tick.
   const metrics = useMemo(() => rotationMetrics(angle), [angle]);
-  const texts = rotationTexts(exhibition);
-  const togglePlaying = useCallback(() => setPlaying((p) => !p), []);
   const toggleLabels = useCallback(() => setLabelsShown((s) => !s), []);
 
   const controls = useMemo(
-    () => (
-      <SpeedSlider
-        label={`旋转速度：${speedText(speed)}`}
-        value={speed}
-        min={SPEED_MIN}
-        max={SPEED_MAX}
-        step={SPEED_STEP}
-        onChange={setSpeed}
-      />
-    ),
-    [speed],
+    () => <SpeedSlider label={`旋转速度：${speedText(speed)}`} value={speed} range={SPEED_RANGE} onChange={setSpeed} />,
+    [speed, setSpeed],
   );
 
   return (
-    <SimulationWrapper
-      title={texts.title}
-      description={texts.description}
-      keywords={ROTATION_KEYWORDS}
-      facts={ROTATION_FACTS}
-      tip={texts.tip}
-      metrics={metrics}
-      controls={controls}
-    >
+    <SimulationWrapper {...rotationTexts(exhibition)} metrics={metrics} controls={controls}>
       <div className="min-h-[420px] bg-gradient-to-br from-sky-100 via-sky-50 to-amber-50 p-4 text-slate-800 dark:from-slate-900 dark:via-slate-900 dark:to-slate-800 dark:text-slate-100 sm:p-5">
         <div className="mb-4 flex flex-wrap items-center gap-3">
           <span className="rounded-full bg-sky-600/10 px-2.5 py-1 text-xs font-semibold tracking-wide text-sky-700 dark:bg-sky-400/15 dark:text-sky-300">
@@ -89,22 +73,10 @@ export function EarthRotationSimulation() {
           </span>
           <span className="text-sm font-medium text-slate-600 dark:text-slate-300">左侧光源固定，地球自西向东自转</span>
           <div className="ml-auto flex gap-2">
-            <button
-              type="button"
-              onClick={toggleLabels}
-              aria-pressed={labelsShown}
-              className="rounded-lg border border-sky-200 bg-white/80 px-3 py-1.5 text-sm font-medium text-sky-800 shadow-sm transition hover:bg-white dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700"
-            >
+            <SceneButton tone="secondary" onClick={toggleLabels}>
               {labelsShown ? '隐藏标注' : '显示标注'}
-            </button>
-            <button
-              type="button"
-              onClick={togglePlaying}
-              className="inline-flex items-center gap-1.5 rounded-lg bg-sky-600 px-3 py-1.5 text-sm font-semibold text-white shadow-sm transition hover:bg-sky-700 dark:bg-sky-500 dark:hover:bg-sky-400"
-            >
-              {playing ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-              {playing ? '暂停' : '播放'}
-            </button>
+            </SceneButton>
+            <PlayPauseButton tone="primary" playing={playback.playing} onToggle={playback.togglePlaying} />
           </div>
         </div>
 
@@ -188,20 +160,9 @@ function CityMarker({ city, angle, labelShown }: CityMarkerProps) {
       <circle cx={city.x} cy={city.y} r={5} fill={city.color} stroke="#ffffff" strokeWidth={2} />
       {labelShown ? (
         // The label turns back against the surface group so it always reads upright.
-        <text
-          x={lx}
-          y={ly}
-          transform={`rotate(${angle} ${lx} ${ly})`}
-          fill="#ffffff"
-          fontSize={11}
-          fontWeight={700}
-          stroke="#0f172a"
-          strokeWidth={3}
-          strokeOpacity={0.75}
-          paintOrder="stroke"
-        >
+        <HaloText x={lx} y={ly} transform={`rotate(${angle} ${lx} ${ly})`} fill="#ffffff" fontSize={11} fontWeight={700} halo="#0f172a" haloOpacity={0.75}>
           {city.name}
-        </text>
+        </HaloText>
       ) : null}
     </g>
   );
@@ -235,11 +196,7 @@ const SideGlobeBack = memo(function SideGlobeBack({ ids }: { ids: SideIds }) {
   return (
     <>
       <defs>
-        <radialGradient id={ids.ocean} cx="40%" cy="38%" r="70%">
-          <stop offset="0%" stopColor="#7dd3fc" />
-          <stop offset="55%" stopColor="#0ea5e9" />
-          <stop offset="100%" stopColor="#075985" />
-        </radialGradient>
+        <SphereFill id={ids.ocean} stops={SIDE_OCEAN_STOPS} cx="40%" cy="38%" />
         <linearGradient id={ids.night} x1="0" y1="0" x2="1" y2="0">
           <stop offset="0%" stopColor="rgba(15,23,42,0)" />
           <stop offset="48%" stopColor="rgba(15,23,42,0)" />
@@ -259,9 +216,7 @@ const SideGlobeBack = memo(function SideGlobeBack({ ids }: { ids: SideIds }) {
 const SideSurface = memo(function SideSurface() {
   return (
     <>
-      {SIDE_LAND.map((d, i) => (
-        <path key={i} d={d} fill={['#4ade80', '#22c55e', '#65a30d'][i]} opacity={0.9} />
-      ))}
+      <LandPaths paths={SIDE_LAND} colors={['#4ade80', '#22c55e', '#65a30d']} opacity={0.9} />
       {MERIDIAN_ARCS.map((d) => (
         <path key={d} d={d} fill="none" stroke="#ffffff" strokeWidth={1.2} opacity={0.28} />
       ))}
@@ -312,17 +267,11 @@ const PoleBack = memo(function PoleBack({ ids }: { ids: PoleIds }) {
   return (
     <>
       <defs>
-        <radialGradient id={ids.ocean} cx="42%" cy="40%" r="68%">
-          <stop offset="0%" stopColor="#93c5fd" />
-          <stop offset="60%" stopColor="#0284c7" />
-          <stop offset="100%" stopColor="#0f172a" />
-        </radialGradient>
+        <SphereFill id={ids.ocean} stops={EARTH_STOPS} cx="42%" cy="40%" r="68%" mid="60%" />
         <clipPath id={ids.clip}>
           <circle cx={130} cy={130} r={96} />
         </clipPath>
-        <marker id={ids.arrow} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={5} markerHeight={5} orient="auto-start-reverse">
-          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#22d3ee" />
-        </marker>
+        <ArrowMarker id={ids.arrow} color="#22d3ee" />
       </defs>
       <circle cx={130} cy={130} r={104} fill="none" stroke="#94a3b8" strokeWidth={1.5} strokeDasharray="5 6" opacity={0.7} />
       <path
@@ -338,15 +287,20 @@ const PoleBack = memo(function PoleBack({ ids }: { ids: PoleIds }) {
   );
 });
 
+/** Land seen from above the pole; redrawn never, only turned by the parent group. */
 const PoleLand = memo(function PoleLand() {
+  return <LandPaths paths={POLE_LAND} colors={['#4ade80', '#22c55e', '#84cc16']} opacity={0.85} />;
+});
+
+function LandPaths({ paths, colors, opacity }: { paths: readonly string[]; colors: readonly string[]; opacity: number }) {
   return (
     <>
-      {POLE_LAND.map((d, i) => (
-        <path key={i} d={d} fill={['#4ade80', '#22c55e', '#84cc16'][i]} opacity={0.85} />
+      {paths.map((d, i) => (
+        <path key={i} d={d} fill={colors[i]} opacity={opacity} />
       ))}
     </>
   );
-});
+}
 
 const PoleFront = memo(function PoleFront() {
   return (

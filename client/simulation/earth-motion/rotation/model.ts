@@ -1,4 +1,5 @@
 import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
+import type { FrameTexts, SpeedRange } from '../shared/model';
 
 /** A city marked on the rotating globe; longitude in degrees, east positive. */
 export interface RotationCity {
@@ -34,9 +35,7 @@ export const TICK_MS = 40;
 /** Degrees turned per tick at speed 1: 30° a second, a full turn in 12 s. */
 export const DEGREES_PER_TICK = 1.2;
 
-export const SPEED_MIN = 0.5;
-export const SPEED_MAX = 5;
-export const SPEED_STEP = 0.5;
+export const SPEED_RANGE: SpeedRange = { min: 0.5, max: 5, step: 0.5 };
 
 /** Cities further behind the limb than this are hidden. */
 export const VISIBILITY_LIMIT = -0.18;
@@ -108,34 +107,34 @@ export function subsolarHint(angle: number): string {
   return `直射 ${subsolarMeridian(angle)}°`;
 }
 
-export function speedText(speed: number): string {
-  return `${speed}x`;
-}
+const ROTATION_KEYWORDS: readonly string[] = ['自西向东', '逆时针', '地方时', '晨昏线', '23时56分'];
 
-export interface RotationTexts {
-  title: string;
-  description?: string;
-  tip: string;
-}
-
-export function rotationTexts(exhibition: boolean): RotationTexts {
-  return exhibition
-    ? { title: '昼夜交替：地球自转的直观证据', tip: '晨昏线固定，地表随自转穿过——这就是昼夜交替的原因' }
-    : {
-        title: '地球自转：方向、昼夜与地方时',
-        description: '左侧光源固定，地球自西向东自转；北极俯视为逆时针。城市随经度进入白昼或夜晚。',
-        tip: '观察城市如何穿过晨昏线进入白昼或夜晚',
-      };
-}
-
-export const ROTATION_KEYWORDS: readonly string[] = ['自西向东', '逆时针', '地方时', '晨昏线', '23时56分'];
-
-export const ROTATION_FACTS: readonly string[] = [
+const ROTATION_FACTS: readonly string[] = [
   '地球自转方向为自西向东，从北极上空看为逆时针',
   '太阳光照方向相对固定，地表随自转依次进入白昼、黄昏、夜晚和清晨',
   '同一时刻不同经度地方时不同，经度每相差15°,地方时约相差1小时',
   '自转周期为一个恒星日：23时56分4秒',
 ];
+
+const COURSE_FRAME: FrameTexts = {
+  title: '地球自转：方向、昼夜与地方时',
+  description: '左侧光源固定，地球自西向东自转；北极俯视为逆时针。城市随经度进入白昼或夜晚。',
+  keywords: ROTATION_KEYWORDS,
+  facts: ROTATION_FACTS,
+  tip: '观察城市如何穿过晨昏线进入白昼或夜晚',
+};
+
+const EXHIBITION_FRAME: FrameTexts = {
+  title: '昼夜交替：地球自转的直观证据',
+  keywords: ROTATION_KEYWORDS,
+  facts: ROTATION_FACTS,
+  tip: '晨昏线固定，地表随自转穿过——这就是昼夜交替的原因',
+};
+
+/** An exhibition stop has its own title and tip and no description. */
+export function rotationTexts(exhibition: boolean): FrameTexts {
+  return exhibition ? EXHIBITION_FRAME : COURSE_FRAME;
+}
 
 export interface RotationMetric {
   label: string;

@@ -1,8 +1,9 @@
 import { memo, useCallback, useId, useMemo, useState, type CSSProperties } from 'react';
 import { motion, useReducedMotion } from 'framer-motion';
 import { fadeIn } from '../../../lib/motion';
-import { SimulationWrapper } from '../../SimulationWrapper';
 import { KeyPointList } from '../shared/KeyPointList';
+import { framedView } from '../shared/SceneFrame';
+import { GlowFill, SphereFill, SunGlyph } from '../shared/svg';
 import { useSvgIds } from '../shared/useSvgIds';
 import {
   AXIS_TILT,
@@ -14,12 +15,8 @@ import {
   LATITUDE_MIN,
   LATITUDE_STEP,
   PARALLELS,
-  SEASONS_DESCRIPTION,
-  SEASONS_FACTS,
+  SEASONS_FRAME,
   SEASONS_KEY_POINTS,
-  SEASONS_KEYWORDS,
-  SEASONS_TIP,
-  SEASONS_TITLE,
   SOLAR_TERMS,
   SUN_CENTER,
   altitudeText,
@@ -47,19 +44,7 @@ const SCENE_STYLE = { aspectRatio: '600 / 400' } as const;
  * simulation context. Its controls are part of its content, so they stay
  * usable in exhibitions too.
  */
-export function SeasonsSimulation() {
-  return (
-    <SimulationWrapper
-      title={SEASONS_TITLE}
-      description={SEASONS_DESCRIPTION}
-      keywords={SEASONS_KEYWORDS}
-      facts={SEASONS_FACTS}
-      tip={SEASONS_TIP}
-    >
-      <SeasonsContent />
-    </SimulationWrapper>
-  );
-}
+export const SeasonsSimulation = framedView('SeasonsSimulation', SEASONS_FRAME, SeasonsContent);
 
 export default SeasonsSimulation;
 
@@ -84,7 +69,7 @@ function SeasonsContent() {
   ];
 
   return (
-    <div className="space-y-4 p-3 text-[var(--text-primary)] sm:p-4">
+    <>
       <SeasonsScene declination={declination} latitude={latitude} labelsShown={labelsShown} animated={!reduced} />
 
       <div className="grid grid-cols-2 gap-2 sm:grid-cols-4" role="group" aria-label="选择节气">
@@ -151,7 +136,7 @@ function SeasonsContent() {
       </section>
 
       <KeyPointList items={SEASONS_KEY_POINTS} />
-    </div>
+    </>
   );
 }
 
@@ -298,31 +283,23 @@ function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsS
 
 type SceneIds = Record<'glow' | 'earth' | 'clip', string>;
 
+/** The Earth's disc, a flat dark blue with a faint highlight. */
+const EARTH_STOPS = ['#2b5a8a', '#1e3a5f', '#152a46'] as const;
+
 /** The sun and its label never change; drawn once per visit. */
 const SceneBackdrop = memo(function SceneBackdrop({ ids, animated }: { ids: SceneIds; animated: boolean }) {
   return (
     <>
       <defs>
-        <radialGradient id={ids.glow} cx="50%" cy="50%" r="50%">
-          <stop offset="0%" stopColor="#fde68a" stopOpacity={0.55} />
-          <stop offset="100%" stopColor="#fbbf24" stopOpacity={0} />
-        </radialGradient>
-        <radialGradient id={ids.earth} cx="38%" cy="40%" r="70%">
-          <stop offset="0%" stopColor="#2b5a8a" />
-          <stop offset="70%" stopColor="#1e3a5f" />
-          <stop offset="100%" stopColor="#152a46" />
-        </radialGradient>
+        <GlowFill id={ids.glow} color="#fbbf24" opacity={0.55} from="0%" />
+        <SphereFill id={ids.earth} stops={EARTH_STOPS} cx="38%" cy="40%" mid="70%" />
         <clipPath id={ids.clip}>
           <circle cx={0} cy={0} r={EARTH_RADIUS} />
         </clipPath>
       </defs>
-      <circle cx={SUN_CENTER.x} cy={SUN_CENTER.y} r={72} fill={`url(#${ids.glow})`} />
-      <circle cx={SUN_CENTER.x} cy={SUN_CENTER.y} r={40} fill="#fbbf24">
+      <SunGlyph x={SUN_CENTER.x} y={SUN_CENTER.y} r={40} fill="#fbbf24" glow={{ r: 72, fill: `url(#${ids.glow})` }} labelDy={60}>
         {animated ? <animate attributeName="r" values="40;42;40" dur="2s" repeatCount="indefinite" /> : null}
-      </circle>
-      <text x={SUN_CENTER.x} y={SUN_CENTER.y + 60} fill="#fde68a" fontSize={14} fontWeight={700} textAnchor="middle">
-        太阳
-      </text>
+      </SunGlyph>
     </>
   );
 });

@@ -1,4 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
+import type { FrameTexts } from '../shared/model';
 
 export type SolarTermKey = 'spring' | 'summer' | 'autumn' | 'winter';
 
@@ -159,16 +160,20 @@ export const PARALLELS: readonly ParallelLine[] = [
 
 // ---- Frame texts ----
 
-export const SEASONS_TITLE = '四季的形成';
-export const SEASONS_DESCRIPTION = '观察太阳直射点移动如何导致昼夜长短和正午太阳高度的变化';
-export const SEASONS_KEYWORDS: readonly string[] = ['太阳直射点', '昼夜长短', '正午太阳高度', '四季变化'];
-export const SEASONS_TIP = '拖动纬度滑块，观察不同纬度在不同季节的昼长变化';
-export const SEASONS_FACTS: readonly string[] = [
+const SEASONS_FACTS: readonly string[] = [
   '太阳直射点在南北回归线之间往返移动，周期为一年',
   '夏至日北半球昼最长夜最短，冬至日相反',
   '春分秋分全球昼夜等长，各为12小时',
   '正午太阳高度 = 90° - |当地纬度 - 直射点纬度|',
 ];
+
+export const SEASONS_FRAME: FrameTexts = {
+  title: '四季的形成',
+  description: '观察太阳直射点移动如何导致昼夜长短和正午太阳高度的变化',
+  keywords: ['太阳直射点', '昼夜长短', '正午太阳高度', '四季变化'],
+  facts: SEASONS_FACTS,
+  tip: '拖动纬度滑块，观察不同纬度在不同季节的昼长变化',
+};
 
 /** The view's own key-point list: the frame's facts with the polar note as the fourth item. */
 export const SEASONS_KEY_POINTS: readonly string[] = [

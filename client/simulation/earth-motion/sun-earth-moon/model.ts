@@ -1,4 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
+import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, wrapRadians, type FrameTexts, type SpeedRange } from '../shared/model';
 
 /** Days in a year and in a synodic month. */
 export const YEAR_DAYS = 365.25;
@@ -6,45 +7,7 @@ export const SYNODIC_MONTH_DAYS = 29.53;
 
 const TWO_PI = 2 * Math.PI;
 
-export const MOON_PHASE_NAMES: readonly string[] = ['朔月', '娥眉月', '上弦月', '盈凸月', '满月', '亏凸月', '下弦月', '残月'];
 export const SEASON_LABELS: readonly string[] = ['春分附近', '夏至附近', '秋分附近', '冬至附近'];
-
-/** An angle brought into [0, 2π). */
-export function wrapRadians(angle: number): number {
-  const r = angle % TWO_PI;
-  return r < 0 ? r + TWO_PI : r;
-}
-
-/** Index 0–7 of the phase nearest to the phase angle ψ (each name covers ±22.5°). */
-export function moonPhaseIndex(psi: number): number {
-  return roundHalfUp((8 * wrapRadians(psi)) / TWO_PI) % 8;
-}
-
-/**
- * The lit part of a phase disc as seen from the Earth, as SVG polygon points:
- * the limb on the lit side, then the terminator back, whose offset shrinks
- * with cos ψ. Empty at new moon, the right half at first quarter, the whole
- * disc at full moon, the left half at last quarter.
- */
-export function phaseDiscPoints(psi: number, cx: number, cy: number, radius = 50): string {
-  const angle = wrapRadians(psi);
-  const waxing = angle <= Math.PI;
-  const side = waxing ? 1 : -1;
-  const cos = Math.cos(angle);
-  const points: string[] = [];
-  const half = (l: number) => Math.sqrt(Math.max(0, radius * radius - l * l));
-  for (let l = -radius; l <= radius; l += 2) {
-    points.push(`${fmt(cx + side * half(l))},${fmt(cy + l)}`);
-  }
-  for (let l = radius; l >= -radius; l -= 2) {
-    points.push(`${fmt(cx + side * cos * half(l))},${fmt(cy + l)}`);
-  }
-  return points.join(' ');
-}
-
-function fmt(value: number): string {
-  return String(roundHalfUp(value, 2));
-}
 
 // ---- Orbits (920 × 620 view box) ----
 
@@ -104,9 +67,7 @@ export function skyState(day: number): SkyState {
 export const TICK_MS = 45;
 /** Days added per tick at speed 1: 16.7 days a second, a year in about 22 s. */
 export const DAYS_PER_TICK = 0.75;
-export const SPEED_MIN = 0.25;
-export const SPEED_MAX = 5;
-export const SPEED_STEP = 0.25;
+export const SPEED_RANGE: SpeedRange = { min: 0.25, max: 5, step: 0.25 };
 export const DEFAULT_SPEED = 1;
 
 export function advanceDay(day: number, speed: number): number {
@@ -114,37 +75,19 @@ export function advanceDay(day: number, speed: number): number {
   return next < 0 ? next + YEAR_DAYS : next;
 }
 
-export function speedText(speed: number): string {
-  return `${speed}x`;
-}
-
 export function motionText(state: SkyState): string {
   return `公转第 ${state.dayShown} 天 · ${state.seasonLabel}`;
 }
 
-/** Faint background stars on a fixed lattice, so every visit shows the same sky. */
-export interface LatticeStar {
-  x: number;
-  y: number;
-  r: number;
-  opacity: number;
-}
-
-export const SKY_STARS: readonly LatticeStar[] = Array.from({ length: 130 }, (_, k) => ({
-  x: (101 * k) % 920,
-  y: (67 * k) % 620,
-  r: (k % 3) + 0.35,
-  opacity: roundHalfUp(0.16 + 0.04 * (k % 5), 2),
-}));
+/** Faint background stars of the 920 × 620 picture. */
+export const SKY_STARS = latticeStars({ count: 130, size: [920, 620], step: [101, 67], radius: [0.35, 1, 3], opacity: [0.16, 0.04, 5] });
 
 // ---- Frame texts ----
 
-export const SEM_TITLE = '日地月系统运动';
-export const SEM_DESCRIPTION = '观察太阳、地球、月球三者的相对运动，理解月相变化和季节形成';
-export const SEM_KEYWORDS: readonly string[] = ['日地月', '月相', '公转', '自转', '季节'];
-export const SEM_FACTS: readonly string[] = [
-  '月球绕地球约29.5天，地球绕太阳约365天',
-  '月相由太阳、地球、月球三者相对位置决定',
-  '地轴空间指向基本保持不变，这是四季形成的重要原因',
-];
-export const SEM_TIP = '本图强调关系和周期，不表达真实距离比例';
+export const SEM_FRAME: FrameTexts = {
+  title: '日地月系统运动',
+  description: '观察太阳、地球、月球三者的相对运动，理解月相变化和季节形成',
+  keywords: ['日地月', '月相', '公转', '自转', '季节'],
+  facts: ['月球绕地球约29.5天，地球绕太阳约365天', '月相由太阳、地球、月球三者相对位置决定', '地轴空间指向基本保持不变，这是四季形成的重要原因'],
+  tip: '本图强调关系和周期，不表达真实距离比例',
+};

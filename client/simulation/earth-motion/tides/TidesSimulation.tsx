@@ -1,8 +1,23 @@
 import { memo, useCallback, useId, useMemo, useState } from 'react';
-import { Eye, EyeOff, Pause, Play, RotateCcw } from 'lucide-react';
+import { Eye, EyeOff } from 'lucide-react';
 import { useInterval } from '../../../lib/hooks';
 import { formatFixed } from '../../../lib/format';
-import { SimulationWrapper } from '../../SimulationWrapper';
+import { PlayPauseButton, ResetButton, SceneButton } from '../shared/PlaybackControls';
+import { SceneHeader, framedView } from '../shared/SceneFrame';
+import {
+  ArrowMarker,
+  GlowFill,
+  HaloText,
+  LandPatches,
+  MOON_STOPS,
+  MoonGlyph,
+  PhasePanel,
+  SphereFill,
+  StarField,
+  SunGlyph,
+  SvgPanel,
+  type SphereStops,
+} from '../shared/svg';
 import { useSvgIds } from '../shared/useSvgIds';
 import {
   DEFAULT_SITE,
@@ -11,13 +26,10 @@ import {
   ORBIT_COUNTER_START,
   SYNODIC_MONTH_DAYS,
   TICK_MS,
-  TIDES_DESCRIPTION,
-  TIDES_FACTS,
-  TIDES_KEYWORDS,
-  TIDES_TIP,
-  TIDES_TITLE,
+  TIDES_FRAME,
   TIDE_MODEL_NOTE,
   TIDE_SLIDERS,
+  TIDE_STARS,
   TIDE_TASKS,
   advanceHour,
   advanceLunarDay,
@@ -32,7 +44,6 @@ import {
   metresText,
   moonAngleLabel,
   observationSite,
-  phaseDiscPoints,
   polar,
   resultCards,
   siteAngle,
@@ -56,27 +67,13 @@ const MOON_DISTANCE = 168;
 const EARTH_RADIUS = 62;
 const PICTURE_STYLE = { aspectRatio: '900 / 560' } as const;
 
-/** 82 faint stars on a fixed lattice. */
-const STARS = Array.from({ length: 82 }, (_, k) => ({
-  x: (113 * k) % 900,
-  y: (71 * k) % 560,
-  r: (k % 3) + 0.45,
-  opacity: 0.12 + 0.03 * (k % 4),
-}));
-
-const SCENE_BUTTON =
-  'inline-flex items-center gap-1.5 rounded-lg border border-white/15 bg-white/10 px-3 py-1.5 text-sm font-semibold text-slate-100 transition hover:bg-white/20';
-const SIDE_BUTTON =
-  'inline-flex flex-1 items-center justify-center gap-1.5 rounded-lg border border-[var(--border-color)] bg-[var(--bg-tertiary)] px-3 py-2 text-sm font-semibold text-[var(--text-primary)] transition hover:brightness-95';
+/** The Sun of the tide picture burns a little warmer than the orbit views' one. */
+const TIDE_SUN_STOPS: SphereStops = ['#fff7ad', '#fbbf24', '#f97316'];
+/** A brighter, cyan Earth, so the water bulges read against it. */
+const TIDE_EARTH_STOPS: SphereStops = ['#a5f3fc', '#0ea5e9', '#0f172a'];
 
 /** The view looks the same in every mode; its controls are part of its content. */
-export function TidesSimulation() {
-  return (
-    <SimulationWrapper title={TIDES_TITLE} description={TIDES_DESCRIPTION} keywords={TIDES_KEYWORDS} facts={TIDES_FACTS} tip={TIDES_TIP}>
-      <TidesContent />
-    </SimulationWrapper>
-  );
-}
+export const TidesSimulation = framedView('TidesSimulation', TIDES_FRAME, TidesContent);
 
 export default TidesSimulation;
 
@@ -116,34 +113,25 @@ function TidesContent() {
     setDayPlaying(false);
     setMonthPlaying(false);
   }, []);
+  const setSpring = useCallback(() => setValue('lunarDay', 0), [setValue]);
+  const setNeap = useCallback(() => setValue('lunarDay', SYNODIC_MONTH_DAYS / 4), [setValue]);
+  const toggleDay = useCallback(() => setDayPlaying((p) => !p), []);
+  const toggleMonth = useCallback(() => setMonthPlaying((p) => !p), []);
+  const toggleGuides = useCallback(() => setGuidesShown((g) => !g), []);
 
   return (
-    <div className="space-y-4 p-3 sm:p-4">
+    <>
       <div className="grid gap-4 2xl:grid-cols-[minmax(0,1fr)_340px]">
         <section className="overflow-hidden rounded-2xl border border-slate-800 bg-slate-950 text-slate-100 shadow-lg">
-          <div className="flex flex-wrap items-start gap-3 p-4 sm:p-5">
-            <div className="min-w-0 flex-1 basis-72">
-              <div className="text-[11px] font-semibold uppercase tracking-[0.2em] text-cyan-300/80">Tides &amp; Moon Phase</div>
-              <h3 className="mt-0.5 text-lg font-bold text-white">潮汐形成与潮位响应</h3>
-              <p className="mt-1 text-sm leading-relaxed text-slate-300">
-                上方水体轮廓表示引潮势方向，不等同于真实海岸水位；右下曲线表示某一观测点随地球自转在 24 小时内经历的潮位变化。
-              </p>
-            </div>
-            <div className="flex flex-wrap gap-2">
-              <button type="button" className={SCENE_BUTTON} onClick={() => setDayPlaying((p) => !p)}>
-                {dayPlaying ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-                {dayPlaying ? '暂停日变化' : '播放日变化'}
-              </button>
-              <button type="button" className={SCENE_BUTTON} onClick={() => setMonthPlaying((p) => !p)}>
-                {monthPlaying ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
-                {monthPlaying ? '暂停月日期' : '播放月日期'}
-              </button>
-              <button type="button" className={SCENE_BUTTON} onClick={reset}>
-                <RotateCcw className="h-4 w-4" aria-hidden="true" />
-                重置
-              </button>
-            </div>
-          </div>
+          <SceneHeader
+            caption="Tides & Moon Phase"
+            heading="潮汐形成与潮位响应"
+            text="上方水体轮廓表示引潮势方向，不等同于真实海岸水位；右下曲线表示某一观测点随地球自转在 24 小时内经历的潮位变化。"
+          >
+            <PlayPauseButton tone="glass" playing={dayPlaying} onToggle={toggleDay} pauseLabel="暂停日变化" playLabel="播放日变化" />
+            <PlayPauseButton tone="glass" playing={monthPlaying} onToggle={toggleMonth} pauseLabel="暂停月日期" playLabel="播放月日期" />
+            <ResetButton tone="glass" onReset={reset} />
+          </SceneHeader>
           <TideScene
             ids={ids}
             model={model}
@@ -163,14 +151,9 @@ function TidesContent() {
                 </h4>
                 <p className="text-xs text-[var(--text-secondary)]">控制变量，观察潮差和潮位曲线</p>
               </div>
-              <button
-                type="button"
-                onClick={() => setGuidesShown((g) => !g)}
-                className="inline-flex items-center gap-1 rounded-md px-2 py-1 text-xs font-medium text-[var(--accent)] hover:bg-[var(--accent-soft)]"
-              >
-                {guidesShown ? <EyeOff className="h-3.5 w-3.5" aria-hidden="true" /> : <Eye className="h-3.5 w-3.5" aria-hidden="true" />}
+              <SceneButton tone="secondary" onClick={toggleGuides} icon={guidesShown ? EyeOff : Eye}>
                 {guidesShown ? '隐藏辅助线' : '显示辅助线'}
-              </button>
+              </SceneButton>
             </div>
 
             <SitePicker siteId={siteId} note={site.note} onPick={pickSite} />
@@ -180,16 +163,13 @@ function TidesContent() {
             ))}
 
             <div className="flex flex-wrap gap-2">
-              <button type="button" className={SIDE_BUTTON} onClick={() => setValue('lunarDay', 0)}>
+              <SceneButton tone="panel" onClick={setSpring}>
                 大潮情境
-              </button>
-              <button type="button" className={SIDE_BUTTON} onClick={() => setValue('lunarDay', SYNODIC_MONTH_DAYS / 4)}>
+              </SceneButton>
+              <SceneButton tone="panel" onClick={setNeap}>
                 小潮情境
-              </button>
-              <button type="button" className={SIDE_BUTTON} onClick={reset}>
-                <RotateCcw className="h-4 w-4" aria-hidden="true" />
-                重置
-              </button>
+              </SceneButton>
+              <ResetButton tone="panel" onReset={reset} />
             </div>
           </section>
 
@@ -211,7 +191,7 @@ function TidesContent() {
         <strong className="text-[var(--text-primary)]">模型说明：</strong>
         {TIDE_MODEL_NOTE}
       </p>
-    </div>
+    </>
   );
 }
 
@@ -324,9 +304,9 @@ function TideScene({ ids, model, readout, siteName, guidesShown, orbitCounter }:
       <EarthDisc ids={ids} />
 
       <circle cx={site.x} cy={site.y} r={6} fill="#f472b6" stroke="#ffffff" strokeWidth={1.5} />
-      <text x={site.x + 10} y={site.y + 4} fill="#fbcfe8" fontSize={12} fontWeight={700} stroke="#020617" strokeWidth={3} paintOrder="stroke">
+      <HaloText x={site.x + 10} y={site.y + 4} fill="#fbcfe8" fontSize={12} fontWeight={700} halo="#020617">
         {siteName}
-      </text>
+      </HaloText>
 
       <g transform={`translate(${formatFixed(moon.x, 2)} ${formatFixed(moon.y, 2)})`}>
         <MoonShape ids={ids} />
@@ -349,23 +329,15 @@ function TideScene({ ids, model, readout, siteName, guidesShown, orbitCounter }:
           return (
             <g key={i}>
               <circle cx={dot.x} cy={dot.y} r={5} fill={m.high ? '#38bdf8' : '#94a3b8'} stroke="#f8fafc" strokeWidth={1.5} />
-              <text
-                x={text.x}
-                y={text.y + dy}
-                textAnchor={anchor}
-                fill={m.high ? '#bae6fd' : '#cbd5e1'}
-                stroke="#020617"
-                strokeWidth={3}
-                paintOrder="stroke"
-              >
+              <HaloText x={text.x} y={text.y + dy} textAnchor={anchor} fill={m.high ? '#bae6fd' : '#cbd5e1'} halo="#020617">
                 {m.label}
-              </text>
+              </HaloText>
             </g>
           );
         })}
       </g>
 
-      <PhasePanel ids={ids} psi={readout.psi} phaseName={readout.phase.name} />
+      <PhasePanel x={650} y={42} width={210} height={184} psi={readout.psi} name={readout.phase.name} moonFill={`url(#${ids.moonFill})`} />
       <TidePanel tide={readout.tide} hour={model.localHour} level={readout.currentLevel} />
       <RevolutionInset ids={ids} counter={orbitCounter} />
     </svg>
@@ -381,40 +353,15 @@ const TideBackdrop = memo(function TideBackdrop({ ids }: { ids: TideIds }) {
           <stop offset="0%" stopColor="#020617" />
           <stop offset="100%" stopColor="#0f172a" />
         </linearGradient>
-        <radialGradient id={ids.sunFill} cx="42%" cy="40%" r="65%">
-          <stop offset="0%" stopColor="#fff7ad" />
-          <stop offset="55%" stopColor="#fbbf24" />
-          <stop offset="100%" stopColor="#f97316" />
-        </radialGradient>
-        <radialGradient id={ids.sunGlow} cx="50%" cy="50%" r="50%">
-          <stop offset="40%" stopColor="#fbbf24" stopOpacity={0.4} />
-          <stop offset="100%" stopColor="#f97316" stopOpacity={0} />
-        </radialGradient>
-        <radialGradient id={ids.earthFill} cx="38%" cy="36%" r="70%">
-          <stop offset="0%" stopColor="#a5f3fc" />
-          <stop offset="55%" stopColor="#0ea5e9" />
-          <stop offset="100%" stopColor="#0f172a" />
-        </radialGradient>
-        <radialGradient id={ids.moonFill} cx="38%" cy="36%" r="70%">
-          <stop offset="0%" stopColor="#f8fafc" />
-          <stop offset="55%" stopColor="#cbd5e1" />
-          <stop offset="100%" stopColor="#64748b" />
-        </radialGradient>
-        <marker id={ids.arrow} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={6} markerHeight={6} orient="auto-start-reverse">
-          <path d="M 0 0 L 10 5 L 0 10 Z" fill="#22d3ee" />
-        </marker>
+        <SphereFill id={ids.sunFill} stops={TIDE_SUN_STOPS} cx="42%" cy="40%" r="65%" />
+        <GlowFill id={ids.sunGlow} color="#fbbf24" opacity={0.4} />
+        <SphereFill id={ids.earthFill} stops={TIDE_EARTH_STOPS} />
+        <SphereFill id={ids.moonFill} stops={MOON_STOPS} />
+        <ArrowMarker id={ids.arrow} color="#22d3ee" size={6} />
       </defs>
       <rect width={900} height={560} fill={`url(#${ids.backdrop})`} />
-      <g fill="#ffffff">
-        {STARS.map((s, k) => (
-          <circle key={k} cx={s.x} cy={s.y} r={s.r} opacity={s.opacity} />
-        ))}
-      </g>
-      <circle cx={SUN.x} cy={SUN.y} r={78} fill={`url(#${ids.sunGlow})`} />
-      <circle cx={SUN.x} cy={SUN.y} r={45} fill={`url(#${ids.sunFill})`} />
-      <text x={SUN.x} y={SUN.y + 66} fill="#fde68a" fontSize={14} fontWeight={700} textAnchor="middle">
-        太阳
-      </text>
+      <StarField stars={TIDE_STARS} />
+      <SunGlyph x={SUN.x} y={SUN.y} r={45} fill={`url(#${ids.sunFill})`} glow={{ r: 78, fill: `url(#${ids.sunGlow})` }} labelDy={66} />
       <line x1={SUN.x + 50} y1={SUN.y} x2={EARTH.x - 170} y2={EARTH.y} stroke="#facc15" strokeWidth={1.5} strokeDasharray="6 6" opacity={0.7} />
       <circle cx={EARTH.x} cy={EARTH.y} r={MOON_DISTANCE} fill="none" stroke="#94a3b8" strokeWidth={1.2} strokeDasharray="5 7" opacity={0.55} />
     </>
@@ -425,16 +372,9 @@ const EarthDisc = memo(function EarthDisc({ ids }: { ids: TideIds }) {
   return (
     <g>
       <circle cx={EARTH.x} cy={EARTH.y} r={EARTH_RADIUS} fill={`url(#${ids.earthFill})`} />
-      <path
-        d={`M ${EARTH.x - 34} ${EARTH.y - 24} c 12 -16 34 -14 40 0 c 6 14 -10 22 -22 18 c -12 -4 -26 -2 -18 -18 z`}
-        fill="#22c55e"
-        opacity={0.85}
-      />
-      <path
-        d={`M ${EARTH.x + 10} ${EARTH.y + 14} c 14 -8 30 0 28 14 c -2 12 -18 16 -26 10 c -8 -6 -12 -18 -2 -24 z`}
-        fill="#4ade80"
-        opacity={0.8}
-      />
+      <g transform={`translate(${EARTH.x} ${EARTH.y})`}>
+        <LandPatches r={EARTH_RADIUS} />
+      </g>
       {/* Below the lowest reach of the Moon and the marker labels. */}
       <text x={EARTH.x} y={EARTH.y + 222} fill="#cbd5e1" fontSize={13} textAnchor="middle">
         观测点随地球自转经过潮汐隆起区
@@ -444,13 +384,7 @@ const EarthDisc = memo(function EarthDisc({ ids }: { ids: TideIds }) {
 });
 
 const MoonShape = memo(function MoonShape({ ids }: { ids: TideIds }) {
-  return (
-    <>
-      <circle r={29} fill={`url(#${ids.moonFill})`} />
-      <circle cx={-9} cy={-7} r={5} fill="#94a3b8" opacity={0.7} />
-      <circle cx={8} cy={8} r={3.5} fill="#94a3b8" opacity={0.7} />
-    </>
-  );
+  return <MoonGlyph r={29} fill={`url(#${ids.moonFill})`} />;
 });
 
 function TideGuides({ mu }: { mu: number }) {
@@ -463,28 +397,14 @@ function TideGuides({ mu }: { mu: number }) {
       <line x1={EARTH.x} y1={EARTH.y} x2={toMoon.x} y2={toMoon.y} stroke="#e2e8f0" strokeDasharray="5 5" opacity={0.8} />
       <line x1={EARTH.x} y1={EARTH.y} x2={away.x} y2={away.y} stroke="#e2e8f0" strokeDasharray="5 5" opacity={0.4} />
       <line x1={EARTH.x} y1={EARTH.y} x2={toSun.x} y2={toSun.y} stroke="#facc15" strokeDasharray="5 5" opacity={0.8} />
-      <text x={label.x} y={label.y - 8} fill="#f1f5f9" stroke="#020617" strokeWidth={3} paintOrder="stroke" fontSize={12} fontWeight={700} textAnchor="middle">
-        月球双隆起
-      </text>
-      <text x={toSun.x + 30} y={toSun.y + 20} fill="#fde68a" stroke="#020617" strokeWidth={3} paintOrder="stroke" fontSize={12} fontWeight={700} textAnchor="middle">
-        太阳潮方向
-      </text>
-    </g>
-  );
-}
-
-function PhasePanel({ ids, psi, phaseName }: { ids: TideIds; psi: number; phaseName: string }) {
-  return (
-    <g transform="translate(650 42)">
-      <rect width={210} height={184} rx={14} fill="#0f172a" fillOpacity={0.9} stroke="#334155" />
-      <text x={105} y={24} fill="#cbd5e1" fontSize={13} fontWeight={600} textAnchor="middle">
-        从地球看到的月相
-      </text>
-      <circle cx={105} cy={92} r={50} fill="#1e293b" stroke="#475569" />
-      <polygon points={phaseDiscPoints(psi, 105, 92)} fill={`url(#${ids.moonFill})`} />
-      <text x={105} y={170} fill="#f8fafc" fontSize={20} fontWeight={800} textAnchor="middle">
-        {phaseName}
-      </text>
+      <g fontSize={12} fontWeight={700} textAnchor="middle">
+        <HaloText x={label.x} y={label.y - 8} fill="#f1f5f9" halo="#020617">
+          月球双隆起
+        </HaloText>
+        <HaloText x={toSun.x + 30} y={toSun.y + 20} fill="#fde68a" halo="#020617">
+          太阳潮方向
+        </HaloText>
+      </g>
     </g>
   );
 }
@@ -494,11 +414,7 @@ function TidePanel({ tide, hour, level }: { tide: DailyTide; hour: number; level
   const left = curveX(0);
   const right = curveX(24);
   return (
-    <g transform="translate(625 276)">
-      <rect width={245} height={222} rx={14} fill="#0f172a" fillOpacity={0.9} stroke="#334155" />
-      <text x={14} y={24} fill="#cbd5e1" fontSize={13} fontWeight={600}>
-        24小时观测潮位
-      </text>
+    <SvgPanel x={625} y={276} width={245} height={222} title="24小时观测潮位">
       <line x1={left} y1={150} x2={right} y2={150} stroke="#64748b" strokeWidth={1} />
       <line x1={left} y1={40} x2={left} y2={150} stroke="#64748b" strokeWidth={1} />
       <path d={path} fill="none" stroke="#38bdf8" strokeWidth={2.2} strokeLinejoin="round" />
@@ -509,7 +425,7 @@ function TidePanel({ tide, hour, level }: { tide: DailyTide; hour: number; level
       <text x={14} y={202} fill="#94a3b8" fontSize={11}>
         高潮约每 12小时25分出现一次
       </text>
-    </g>
+    </SvgPanel>
   );
 }
 
@@ -518,11 +434,7 @@ function RevolutionInset({ ids, counter }: { ids: TideIds; counter: number }) {
   const ex = 120 + 78 * Math.cos(q);
   const ey = 90 + 46 * Math.sin(q);
   return (
-    <g transform="translate(34 348)">
-      <rect width={250} height={174} rx={14} fill="#0f172a" fillOpacity={0.9} stroke="#334155" />
-      <text x={14} y={22} fill="#cbd5e1" fontSize={12} fontWeight={600}>
-        地球绕太阳公转示意
-      </text>
+    <SvgPanel x={34} y={348} width={250} height={174} title="地球绕太阳公转示意">
       <ellipse cx={120} cy={90} rx={78} ry={46} fill="none" stroke="#94a3b8" strokeDasharray="4 5" opacity={0.7} />
       <path d="M 45.5 63 A 86 54 0 0 1 83.7 41.1" fill="none" stroke="#22d3ee" strokeWidth={2} markerEnd={`url(#${ids.arrow})`} />
       <circle cx={120} cy={90} r={11} fill={`url(#${ids.sunFill})`} />
@@ -533,6 +445,6 @@ function RevolutionInset({ ids, counter }: { ids: TideIds; counter: number }) {
       <text x={14} y={160} fill="#94a3b8" fontSize={11}>
         非比例示意：用于理解公转与地轴倾斜
       </text>
-    </g>
+    </SvgPanel>
   );
 }

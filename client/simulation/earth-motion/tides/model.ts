@@ -1,7 +1,5 @@
 import { formatFixed, roundHalfUp } from '../../../lib/format';
-import { MOON_PHASE_NAMES, moonPhaseIndex } from '../sun-earth-moon/model';
-
-export { phaseDiscPoints } from '../sun-earth-moon/model';
+import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, type FrameTexts } from '../shared/model';
 
 /** Days in a synodic month. */
 export const SYNODIC_MONTH_DAYS = 29.53;
@@ -295,6 +293,9 @@ export function curvePath(tide: DailyTide): string {
     .join(' ');
 }
 
+/** Faint stars of the 900 × 560 picture. */
+export const TIDE_STARS = latticeStars({ count: 82, size: [900, 560], step: [113, 71], radius: [0.45, 1, 3], opacity: [0.12, 0.03, 4] });
+
 // ---- Animation ----
 
 export const TICK_MS = 180;
@@ -372,15 +373,17 @@ export function resultCards(r: TideReadout): TideResultCard[] {
 
 // ---- Frame texts ----
 
-export const TIDES_TITLE = '潮汐形成与潮位响应';
-export const TIDES_DESCRIPTION = '理解月球和太阳引潮力如何引起潮汐，观察不同情境下的潮位变化';
-export const TIDES_KEYWORDS: readonly string[] = ['潮汐', '引潮力', '大潮', '小潮', '月相'];
-export const TIDES_FACTS: readonly string[] = [
-  '大潮发生在朔月和满月，太阳潮与月球潮同向叠加',
-  '小潮发生在上弦和下弦，太阳潮与月球潮近似垂直',
-  '半日潮地区常见一天两次高潮、两次低潮',
-];
-export const TIDES_TIP = '比较朔月和满月：为什么月面亮暗相反，但都可能形成大潮？';
+export const TIDES_FRAME: FrameTexts = {
+  title: '潮汐形成与潮位响应',
+  description: '理解月球和太阳引潮力如何引起潮汐，观察不同情境下的潮位变化',
+  keywords: ['潮汐', '引潮力', '大潮', '小潮', '月相'],
+  facts: [
+    '大潮发生在朔月和满月，太阳潮与月球潮同向叠加',
+    '小潮发生在上弦和下弦，太阳潮与月球潮近似垂直',
+    '半日潮地区常见一天两次高潮、两次低潮',
+  ],
+  tip: '比较朔月和满月：为什么月面亮暗相反，但都可能形成大潮？',
+};
 
 export const TIDE_TASKS: readonly string[] = [
   '1. 比较朔月和满月：为什么月面亮暗相反，但都可能形成大潮？',
