@@ -28,8 +28,12 @@ export async function setup(): Promise<void> {
   }
   const bin = process.env.QUARNEL_BIN ?? path.join(root, 'build/host/quarnel');
   if (!existsSync(bin)) throw new Error(`host binary not found at ${bin}: run make build first`);
-  // No display and no desktop opener: the host logs the client address instead of opening a browser.
-  host = spawn(bin, [], { cwd: path.dirname(bin), stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: '' } });
+  // The host only logs the client address instead of opening a desktop browser.
+  host = spawn(bin, [], {
+    cwd: path.dirname(bin),
+    stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, DISPLAY: '', QUARNEL_NO_BROWSER: '1' },
+  });
   for (let i = 0; i < 100; i += 1) {
     if (await answers(origin)) return;
     await new Promise((r) => setTimeout(r, 100));
