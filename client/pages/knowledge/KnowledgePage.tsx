@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { MotionConfig } from 'framer-motion';
-import { Link, useNavigate, useParams, useSearchParams } from 'react-router-dom';
-import { ArrowLeft } from 'lucide-react';
+import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
+import { NotFoundBlock } from '../../lib/PageParts';
 import { recordRecentSim } from '../../data/recentSims';
 import { updateStudyProgress } from '../../data/studyStore';
 import { SimulationContext } from '../../simulation/SimulationContext';
@@ -30,21 +30,6 @@ function leaveFullScreen(): void {
   } catch {
     /* nothing to undo */
   }
-}
-
-function NotFound() {
-  return (
-    <div className="flex min-h-[70vh] flex-col items-center justify-center gap-5 px-4 text-center" data-layout="not-found">
-      <h1 className="text-2xl font-bold text-[var(--text-primary)]">未找到该知识点</h1>
-      <Link
-        to="/"
-        className="inline-flex items-center gap-2 rounded-full bg-cyan-600 px-5 py-2 text-sm font-semibold text-white shadow-sm transition-colors hover:bg-cyan-700"
-      >
-        <ArrowLeft className="h-4 w-4" aria-hidden="true" />
-        返回首页
-      </Link>
-    </div>
-  );
 }
 
 /** One knowledge point with its simulation, in course, experiment or exhibition mode. */
@@ -129,7 +114,7 @@ export default function KnowledgePage() {
     downloadText(text, reportFileName(model.point.title), 'text/markdown;charset=utf-8');
   }, [model]);
 
-  if (!model) return <NotFound />;
+  if (!model) return <NotFoundBlock title="未找到该知识点" />;
 
   const { point } = model;
   return (

@@ -8,6 +8,7 @@ import {
 import { getExhibitionById, type ExhibitionRoute, type ExhibitionStop } from '../../data/exhibitions';
 import { getExperimentNote, type ExperimentNote } from '../../data/experimentNotes';
 import type { SimulationContextValue, SimulationMode } from '../../simulation/SimulationContext';
+import { inkOn } from '../../lib/display';
 
 export const EXPERIMENT_CATEGORY_ID = 'experiments';
 
@@ -156,22 +157,5 @@ export function pointHref(knowledgeId: string): string {
   return `/knowledge/${knowledgeId}`;
 }
 
-const INK = '#0f172a';
-
-function relativeLuminance(hex: string): number {
-  const value = Number.parseInt(hex.replace('#', '').slice(0, 6), 16);
-  const channel = (shift: number) => {
-    const c = ((value >> shift) & 0xff) / 255;
-    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  };
-  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
-}
-
-/** White or ink, whichever reads better on a route's colour (most route colours are light). */
-export function readableTextOn(hex: string): string {
-  if (!/^#[0-9a-f]{6}/i.test(hex)) return '#ffffff';
-  const l = relativeLuminance(hex);
-  const onWhite = 1.05 / (l + 0.05);
-  const onInk = (l + 0.05) / (relativeLuminance(INK) + 0.05);
-  return onWhite >= onInk ? '#ffffff' : INK;
-}
+/** White or ink, whichever reads on a route's colour (most route colours are light). */
+export const readableTextOn = inkOn;
