@@ -287,7 +287,8 @@ const GlobeFront = memo(function GlobeFront({ ids }: { ids: GlobeIds }) {
       {/* The shade is a square, kept to the disc so its dark corners do not show outside the globe. */}
       <rect x={-R} y={-R} width={2 * R} height={2 * R} fill={`url(#${ids.shade})`} clipPath={`url(#${ids.clip})`} />
       <line x1={0} y1={-R} x2={0} y2={R} stroke="#fb923c" strokeWidth={3} />
-      <HaloText x={8} y={-R + 22} fill="#fb923c" fontSize={13} fontWeight={700} halo="#ffffff" haloOpacity={0.7}>
+      {/* Just above the globe: the cities cross the line's top end at local noon. */}
+      <HaloText x={8} y={-R - 8} fill="#fb923c" fontSize={13} fontWeight={700} halo="#ffffff" haloOpacity={0.7}>
         晨昏线
       </HaloText>
       <g transform="rotate(-23.5)">

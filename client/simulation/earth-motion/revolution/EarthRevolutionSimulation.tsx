@@ -28,6 +28,8 @@ type OrbitIds = Record<'sun' | 'glow' | 'earth' | 'arrow', string>;
 
 const AXIS_HALF = 48;
 const TILT_RAD = (AXIS_TILT * Math.PI) / 180;
+const PICTURE_STYLE = { aspectRatio: '560 / 380' } as const;
+
 /** The marker labels sit on the orbit line; a dark outline keeps them readable. */
 const HALO = { halo: '#020617', haloWidth: 4 } as const;
 
@@ -52,7 +54,7 @@ function RevolutionScene() {
 
   return (
     <>
-      <div className="relative min-h-[560px] overflow-hidden rounded-2xl bg-slate-950 text-slate-100 shadow-inner ring-1 ring-white/10">
+      <div className="relative overflow-hidden rounded-2xl bg-slate-950 text-slate-100 shadow-inner ring-1 ring-white/10 md:min-h-[560px]">
         <StarBackdrop />
         <SceneHeader caption="Earth Revolution" heading={REVOLUTION_FRAME.title} text={REVOLUTION_INTRO}>
           <dl className="flex flex-wrap gap-2">
@@ -63,9 +65,11 @@ function RevolutionScene() {
             <HeaderChip label="地轴倾角">23.5°</HeaderChip>
           </dl>
         </SceneHeader>
+        {/* 430 px high from tablets up; phones keep the drawing's proportions instead of wide empty bands. */}
         <svg
           viewBox="-280 -190 560 380"
-          className="relative block h-[430px] w-full"
+          className="relative block h-auto w-full md:h-[430px]"
+          style={PICTURE_STYLE}
           role="img"
           aria-label={`地球绕太阳公转，当前位于${segment.name}`}
         >

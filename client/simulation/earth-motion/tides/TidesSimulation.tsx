@@ -64,6 +64,33 @@ type TideIds = Record<'sunFill' | 'sunGlow' | 'earthFill' | 'moonFill' | 'backdr
 const EARTH: Point = { x: 390, y: 240 };
 const SUN: Point = { x: 82, y: 240 };
 const MOON_DISTANCE = 168;
+const MOON_RADIUS = 29;
+/** cos 20°: a marker this close to the Moon's direction lies under the Moon's disc. */
+const UNDER_MOON = Math.cos((20 * Math.PI) / 180);
+
+interface LabelPlace {
+  x: number;
+  y: number;
+  textAnchor: 'start' | 'middle' | 'end';
+}
+
+/** A label `distance` out from the Earth's centre at `angle`, anchored so it reads away from the Earth. */
+function radialLabel(distance: number, angle: number): LabelPlace {
+  const at = polar(EARTH, distance, angle);
+  const cos = Math.cos(angle);
+  const sin = Math.sin(angle);
+  return {
+    x: at.x,
+    y: at.y + (sin > 0.35 ? 12 : sin < -0.35 ? -4 : 4),
+    textAnchor: cos > 0.35 ? 'start' : cos < -0.35 ? 'end' : 'middle',
+  };
+}
+
+/** A label a quarter turn round from a point under the Moon, just clear of the Moon's disc. */
+function besideMoon(point: Point, angle: number): LabelPlace {
+  const side = polar(point, MOON_RADIUS + 12, angle + Math.PI / 2);
+  return { x: side.x, y: side.y + 4, textAnchor: 'middle' };
+}
 const EARTH_RADIUS = 62;
 const PICTURE_STYLE = { aspectRatio: '900 / 560' } as const;
 
@@ -310,10 +337,11 @@ function TideScene({ ids, model, readout, siteName, guidesShown, orbitCounter }:
 
       <g transform={`translate(${formatFixed(moon.x, 2)} ${formatFixed(moon.y, 2)})`}>
         <MoonShape ids={ids} />
-        <text y={46} fill="#e2e8f0" fontSize={12} fontWeight={700} textAnchor="middle">
-          {moonAngleLabel(mu)}
-        </text>
       </g>
+      {/* Outside the Moon, away from the Earth, where no guide label can cover it. */}
+      <HaloText {...radialLabel(MOON_DISTANCE + MOON_RADIUS + 14, mu)} fill="#e2e8f0" fontSize={12} fontWeight={700} halo="#020617">
+        {moonAngleLabel(mu)}
+      </HaloText>
 
       {guidesShown ? <TideGuides mu={mu} /> : null}
 
@@ -321,15 +349,13 @@ function TideScene({ ids, model, readout, siteName, guidesShown, orbitCounter }:
       <g fontSize={12} fontWeight={700}>
         {markers.map((m, i) => {
           const dot = polar(EARTH, m.distance, m.angle);
-          const text = polar(EARTH, m.distance + 14, m.angle);
-          const cos = Math.cos(m.angle);
-          // Labels sit outside their marker, so they stay clear of the water outline.
-          const anchor = cos > 0.35 ? 'start' : cos < -0.35 ? 'end' : 'middle';
-          const dy = Math.sin(m.angle) > 0.35 ? 12 : Math.sin(m.angle) < -0.35 ? -4 : 4;
+          // Labels sit outside their marker, clear of the water outline; a marker under the Moon
+          // gets its label beside the Moon instead.
+          const label = Math.cos(m.angle - mu) > UNDER_MOON ? besideMoon(dot, m.angle) : radialLabel(m.distance + 14, m.angle);
           return (
             <g key={i}>
               <circle cx={dot.x} cy={dot.y} r={5} fill={m.high ? '#38bdf8' : '#94a3b8'} stroke="#f8fafc" strokeWidth={1.5} />
-              <HaloText x={text.x} y={text.y + dy} textAnchor={anchor} fill={m.high ? '#bae6fd' : '#cbd5e1'} halo="#020617">
+              <HaloText {...label} fill={m.high ? '#bae6fd' : '#cbd5e1'} halo="#020617">
                 {m.label}
               </HaloText>
             </g>
@@ -375,8 +401,8 @@ const EarthDisc = memo(function EarthDisc({ ids }: { ids: TideIds }) {
       <g transform={`translate(${EARTH.x} ${EARTH.y})`}>
         <LandPatches r={EARTH_RADIUS} />
       </g>
-      {/* Below the lowest reach of the Moon and the marker labels. */}
-      <text x={EARTH.x} y={EARTH.y + 222} fill="#cbd5e1" fontSize={13} textAnchor="middle">
+      {/* At the foot of the picture, below the lowest reach of the Moon and its label. */}
+      <text x={EARTH.x} y={EARTH.y + 306} fill="#cbd5e1" fontSize={13} textAnchor="middle">
         观测点随地球自转经过潮汐隆起区
       </text>
     </g>
@@ -384,7 +410,7 @@ const EarthDisc = memo(function EarthDisc({ ids }: { ids: TideIds }) {
 });
 
 const MoonShape = memo(function MoonShape({ ids }: { ids: TideIds }) {
-  return <MoonGlyph r={29} fill={`url(#${ids.moonFill})`} />;
+  return <MoonGlyph r={MOON_RADIUS} fill={`url(#${ids.moonFill})`} />;
 });
 
 function TideGuides({ mu }: { mu: number }) {
