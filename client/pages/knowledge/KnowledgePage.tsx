@@ -114,7 +114,13 @@ export default function KnowledgePage() {
     downloadText(text, reportFileName(model.point.title), 'text/markdown;charset=utf-8');
   }, [model]);
 
-  if (!model) return <NotFoundBlock title="未找到该知识点" />;
+  if (!model) {
+    return (
+      <div data-layout="not-found">
+        <NotFoundBlock title="未找到该知识点" />
+      </div>
+    );
+  }
 
   const { point } = model;
   return (
