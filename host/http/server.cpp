@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -19,7 +20,15 @@
 #include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/error.hpp>
 
+#include "http/image_file.hpp"
 #include "http/url.hpp"
+
+#ifdef __linux__
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#endif
 
 namespace http {
 
@@ -37,6 +46,9 @@ constexpr std::uint64_t drainLimit = 256 * 1024;
 // client reads the reply instead of a reset.
 constexpr std::size_t lingerLimit = 256 * 1024;
 constexpr std::size_t readChunk = 8192;
+// Bodies from this size on go out with sendfile when they lie in the
+// executable's image: one copy fewer for the large script chunks.
+constexpr std::size_t sendfileFrom = 32 * 1024;
 
 // Parses one request, keeping only what routing needs; bodies are counted and dropped.
 class RequestParser final : public beast::http::basic_parser<true> {
@@ -274,11 +286,76 @@ private:
         head_.append("\r\n");
         closeAfter_ = !keepAlive;
 
+#ifdef __linux__
+        if (withBody && !head && body.size() >= sendfileFrom) {
+            if (const auto region = imageRegion(body)) {
+                startSendfile(*region, body.size());
+                return;
+            }
+        }
+#endif
         std::array<asio::const_buffer, 2> out{asio::buffer(head_), asio::const_buffer{}};
         if (withBody && !head) out[1] = asio::buffer(body.data(), body.size());
         asio::async_write(socket_, out,
                           [self = shared_from_this()](error_code ec, std::size_t) { self->onWrite(ec); });
     }
+
+#ifdef __linux__
+    // Header with MSG_MORE, then the body straight from the executable file;
+    // waits for the socket to drain whenever it is full.
+    void startSendfile(FileRegion region, std::size_t size)
+    {
+        error_code ec;
+        socket_.native_non_blocking(true, ec);
+        if (ec) {
+            closeNow();
+            return;
+        }
+        headSent_ = 0;
+        file_ = region;
+        fileLeft_ = size;
+        pumpSendfile();
+    }
+
+    void pumpSendfile()
+    {
+        const int fd = socket_.native_handle();
+        for (;;) {
+            ssize_t n;
+            if (headSent_ < head_.size()) {
+                n = ::send(fd, head_.data() + headSent_, head_.size() - headSent_, MSG_NOSIGNAL | MSG_MORE);
+                if (n > 0) headSent_ += static_cast<std::size_t>(n);
+            } else if (fileLeft_ > 0) {
+                off_t offset = static_cast<off_t>(file_.offset);
+                n = ::sendfile(fd, file_.fd, &offset, fileLeft_);
+                if (n > 0) {
+                    file_.offset += n;
+                    fileLeft_ -= static_cast<std::size_t>(n);
+                }
+            } else {
+                // Completed through the queue, like any write, so pipelined
+                // requests do not nest calls.
+                asio::post(socket_.get_executor(), [self = shared_from_this()] { self->onWrite({}); });
+                return;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code ec) {
+                    if (ec) {
+                        self->closeNow();
+                        return;
+                    }
+                    self->pumpSendfile();
+                });
+                return;
+            }
+            if (n <= 0) {
+                closeNow();
+                return;
+            }
+        }
+    }
+#endif
 
     void onWrite(error_code ec)
     {
@@ -361,6 +438,11 @@ private:
     ResponseWriter writer_;
     bool responded_ = false;
     bool closeAfter_ = false;
+#ifdef __linux__
+    std::size_t headSent_ = 0;
+    FileRegion file_{-1, 0};
+    std::size_t fileLeft_ = 0;
+#endif
 };
 
 bool temporaryAcceptError(const error_code& ec)

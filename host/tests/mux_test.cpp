@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"GET", "/caf%C3%A9/./", 301, "/caf%C3%A9/"}, Case{"GET", "/%3Fq/.", 301, "/%3Fq"},
         Case{"GET", "/%70latform", 301, "/platform/"},
         Case{"GET", "http://127.0.0.1:8080/platform/?a", 200, "client:/platform/?a"},
-        Case{"GET", "/a%2", 400, ""}, Case{"GET", "/a%zz", 400, ""}, Case{"GET", "nope", 400, ""}));
+        Case{"GET", "/a%2", 400, ""}, Case{"GET", "/a%zz", 400, ""}, Case{"GET", "nope", 400, ""}),
+    [](const auto& info) { return caseName(info.index, std::string(info.param.method) + " " + std::string(info.param.target)); });
 
 TEST(Mux, RedirectBodyIsHtmlForGetOnly)
 {

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"/docs/", 404, "text/plain; charset=utf-8", "404 page not found\n", "<none>"},
         Case{"/docs", 404, "text/plain; charset=utf-8", "404 page not found\n", "<none>"},
         Case{"/quarnel-platform/dist/knowledge/x", 404, "text/plain; charset=utf-8", "404 page not found\n",
-             "<none>"}));
+             "<none>"}),
+    [](const auto& info) { return caseName(info.index, info.param.target); });
 
 TEST(RoutesNotFound, CarriesNosniff)
 {

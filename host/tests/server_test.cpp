@@ -16,6 +16,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "app/routes.hpp"
+#include "http/image_file.hpp"
 #include "http/server.hpp"
 #include "support.hpp"
 
@@ -60,7 +61,13 @@ struct LiveServer {
 using Response = beast::http::response<beast::http::string_body>;
 
 struct Client {
-    explicit Client(std::uint16_t port) { socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port)); }
+    // A small receive buffer makes the server wait for the socket to drain.
+    explicit Client(std::uint16_t port, int receiveBuffer = 0)
+    {
+        socket.open(tcp::v4());
+        if (receiveBuffer) socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+        socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+    }
 
     void send(std::string_view raw) { asio::write(socket, asio::buffer(raw.data(), raw.size())); }
 
@@ -179,6 +186,40 @@ TEST(Server, HeadSendsHeadersOnly)
     EXPECT_EQ(next.body(), fixtureFile("script.js"));
 }
 
+TEST(Server, SendsLargeFilesWhole)
+{
+    const std::string big = fixtureFile("quarnel-platform/dist/assets/chunk-Big12345.js");
+    ASSERT_GT(big.size(), 64u * 1024);
+#ifdef __linux__
+    // Large embedded files leave through sendfile from the executable.
+    EXPECT_TRUE(http::imageRegion(assets::readFile(fixtureTree(), "quarnel-platform/dist/assets/chunk-Big12345.js").bytes));
+#endif
+    LiveServer live;
+    Client client(live.port);
+    const std::string request = "GET /platform/assets/chunk-Big12345.js HTTP/1.1\r\nHost: t\r\n\r\n";
+    client.send(request + request + "HEAD /platform/assets/chunk-Big12345.js HTTP/1.1\r\nHost: t\r\n\r\n" +
+                "GET /script.js HTTP/1.1\r\nHost: t\r\n\r\n");
+    for (int i = 0; i < 2; ++i) {
+        const Response r = client.read();
+        EXPECT_EQ(r["Content-Type"], "application/javascript");
+        EXPECT_EQ(r["Content-Length"], std::to_string(big.size()));
+        EXPECT_TRUE(r.body() == big);
+    }
+    EXPECT_EQ(client.read(true)["Content-Length"], std::to_string(big.size()));
+    EXPECT_EQ(client.read().body(), fixtureFile("script.js"));
+
+    // More than the kernel buffers hold, to a reader that starts late.
+    Client slow(live.port, 4096);
+    std::string many;
+    for (int i = 0; i < 60; ++i) many += request;
+    slow.send(many);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int whole = 0;
+    for (int i = 0; i < 60; ++i) whole += slow.read().body() == big;
+    EXPECT_EQ(whole, 60);
+    EXPECT_EQ(slow.get("/styles.css").body(), fixtureFile("styles.css"));
+}
+
 TEST(Server, DropsRequestBodiesAndKeepsGoing)
 {
     LiveServer live;
@@ -269,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
                      return s;
                  }() + "\r\n", 431},
         BadInput{"endless request line", std::string(300 * 1024, 'G'), 0},
-        BadInput{"half a request", "GET /platform/ HTTP/1.1\r\nHost:", 0}));
+        BadInput{"half a request", "GET /platform/ HTTP/1.1\r\nHost:", 0}),
+    [](const auto& info) { return caseName(info.index, info.param.name); });
 
 TEST(Server, OptionsAsterisk)
 {

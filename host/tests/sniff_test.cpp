@@ -3,6 +3,7 @@
 #include <string>
 
 #include "http/sniff.hpp"
+#include "support.hpp"
 
 namespace {
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sample{"rar5", "Rar!\x1A\x07\x01\x00"sv, "application/x-rar-compressed"},
         Sample{"wasm", "\x00" "asm\x01\x00\x00\x00"sv, "application/wasm"},
         Sample{"nul byte", "abc\x00" "def"sv, binary}, Sample{"escape byte is text", "a\x1b[0m"sv, text},
-        Sample{"form feed is text", "a\x0c" "b"sv, text}, Sample{"javascript", "export const a = 1;\n"sv, text}));
+        Sample{"form feed is text", "a\x0c" "b"sv, text}, Sample{"javascript", "export const a = 1;\n"sv, text}),
+    [](const auto& info) { return caseName(info.index, info.param.name); });
 
 TEST(SniffLimit, LooksAtTheFirst512BytesOnly)
 {

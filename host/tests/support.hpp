@@ -25,6 +25,18 @@ struct Reply {
     }
 };
 
+// A test name for a table row: its index, then the row's text with anything
+// but letters and digits turned into '_'.
+inline std::string caseName(std::size_t index, std::string_view text)
+{
+    std::string name = std::to_string(index) + "_";
+    for (const char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        name.push_back(plain ? c : '_');
+    }
+    return name.substr(0, 60);
+}
+
 // Runs one request through `mux` as the server would, minus the socket.
 inline Reply call(const http::Mux& mux, std::string_view method, std::string_view target)
 {

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, TreeBadRead,
                                          BadRead{"doc", Error::notExist},  // a prefix of a folder name
                                          BadRead{"docs/guide", Error::notExist},
                                          BadRead{"INDEX.HTML", Error::notExist},
-                                         BadRead{"index.html\0x"sv, Error::notExist}));
+                                         BadRead{"index.html\0x"sv, Error::notExist}),
+    [](const auto& info) { return caseName(info.index, info.param.path); });
 
 TEST(Tree, OpenSeesFolders)
 {
@@ -89,7 +90,7 @@ TEST(Tree, SubTreeIsRootedAtItsFolder)
     const auto again = assets::subTree(nested.tree, "dist/assets");
     ASSERT_TRUE(again);
     EXPECT_EQ(assets::readFile(again.tree, "index-Test1234.js").bytes, "export const answer = 42;\n");
-    EXPECT_EQ(again.tree.last - again.tree.first, 5);
+    EXPECT_EQ(again.tree.last - again.tree.first, 6);
 }
 
 TEST(Tree, SubTreeFailsWithoutTheFolder)

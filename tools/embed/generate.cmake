@@ -25,7 +25,13 @@ foreach(rel IN LISTS files)
     file(READ "${DIR}/${rel}" hex HEX)
     # Every byte as \xHH: each escape ends where the next backslash starts.
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
-    file(APPEND "${tmp}" "constexpr char file${index}[] = \"${escaped}\";\n")
+    # Large files start on a page so they can be sent straight from the
+    # executable file (sendfile) in whole pages.
+    set(align "")
+    if(size GREATER_EQUAL 32768)
+      set(align "alignas(4096) ")
+    endif()
+    file(APPEND "${tmp}" "${align}constexpr char file${index}[] = \"${escaped}\";\n")
   endif()
   # Paths are plain relative names; escape the two characters a literal cannot hold.
   string(REPLACE "\\" "\\\\" cpath "${rel}")
