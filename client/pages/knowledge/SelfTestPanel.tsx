@@ -20,19 +20,20 @@ export default function SelfTestPanel({ knowledgeId }: SelfTestPanelProps) {
   const [quizMode, setQuizMode] = useState<QuizMode>('normal');
   const [answers, setAnswers] = useState<QuizAnswers>({});
   const [submitted, setSubmitted] = useState(false);
-  // Bumped on every switch so that choosing "随机" again draws anew.
-  const [draw, setDraw] = useState(0);
+  // The drawn list is state, not a memo: a random draw must stay put while it is being
+  // answered, and every switch (choosing "随机" again included) draws anew.
+  const [questions, setQuestions] = useState(() => questionsFor(knowledgeId, 'normal'));
   const [shownId, setShownId] = useState(knowledgeId);
 
   if (shownId !== knowledgeId) {
     // Another point: its test starts unanswered.
     setShownId(knowledgeId);
+    setQuestions(questionsFor(knowledgeId, quizMode));
     setAnswers({});
     setSubmitted(false);
   }
 
   const hasQuestions = useMemo(() => getQuestionsByKnowledgeId(knowledgeId).length > 0, [knowledgeId]);
-  const questions = useMemo(() => questionsFor(knowledgeId, quizMode), [knowledgeId, quizMode, draw]);
 
   if (!hasQuestions) return null;
 
@@ -40,7 +41,7 @@ export default function SelfTestPanel({ knowledgeId }: SelfTestPanelProps) {
 
   const switchMode = (mode: QuizMode) => {
     setQuizMode(mode);
-    setDraw((n) => n + 1);
+    setQuestions(questionsFor(knowledgeId, mode));
     setAnswers({});
     setSubmitted(false);
   };
