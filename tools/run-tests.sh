@@ -23,6 +23,11 @@ fi
 suite client
 (cd client && npx vitest run --reporter=default --reporter=json --outputFile.json="../$reports/client.json")
 
+suite client-lint
+# The JUnit file feeds the summary; on a failure the findings are shown readably too.
+(cd client && npx eslint . --max-warnings=0 --format ./tools/eslint-junit.cjs -o "../$reports/client-lint.xml" ||
+  { npx eslint . --max-warnings=0; false; })
+
 suite e2e
 (cd e2e && npx vitest run --reporter=default --reporter=json --outputFile.json="../$reports/e2e.json")
 
