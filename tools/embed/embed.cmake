@@ -15,11 +15,16 @@ function(embed_tree target)
   get_filename_component(dir "${ARG_DIR}" ABSOLUTE)
   file(GLOB_RECURSE files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${dir}/*")
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded/${target}.cpp")
+  # The file list, rewritten only when it changes: a removed file leaves no
+  # dependency behind to trigger the regeneration, the changed list does.
+  set(list "${CMAKE_CURRENT_BINARY_DIR}/embedded/${target}.files")
+  string(REPLACE ";" "\n" listed "${files}")
+  file(CONFIGURE OUTPUT "${list}" CONTENT "${listed}\n" @ONLY)
   add_custom_command(
     OUTPUT "${out}"
     COMMAND "${CMAKE_COMMAND}" "-DDIR=${dir}" "-DOUT=${out}" "-DFUNCTION=${ARG_FUNCTION}"
             -P "${_EMBED_SCRIPT}"
-    DEPENDS ${files} "${_EMBED_SCRIPT}"
+    DEPENDS ${files} "${list}" "${_EMBED_SCRIPT}"
     COMMENT "Embedding ${dir}"
     VERBATIM)
   add_library(${target} OBJECT "${out}")
