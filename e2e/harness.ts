@@ -1,3 +1,4 @@
+import { afterAll, beforeAll } from 'vitest';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -49,6 +50,21 @@ export async function launch(): Promise<Session> {
   };
 }
 
+/** One Chromium for the file: launched before its tests, closed after them. */
+export function browserSession(): () => Session {
+  let session: Session | undefined;
+  beforeAll(async () => {
+    session = await launch();
+  });
+  afterAll(async () => {
+    await session?.close();
+  });
+  return () => {
+    if (!session) throw new Error('the browser session is not running');
+    return session;
+  };
+}
+
 export interface WatchedPage {
   page: Page;
   /** Console errors and uncaught page errors seen so far. */
@@ -64,4 +80,31 @@ export async function watchedPage(session: Session): Promise<WatchedPage> {
   });
   page.on('pageerror', (err) => errors.push(`pageerror: ${err.message}`));
   return { page, errors };
+}
+
+/** Loads a client path and waits until the network is quiet (lazily loaded modules included). */
+export async function gotoPlatform(page: Page, p: string): Promise<void> {
+  await page.goto(url(`/platform${p}`), { waitUntil: 'networkidle' });
+}
+
+const LOADING_TEXT = '正在加载 澜澜带你看地理...';
+
+/** Waits until the header stands and the page's own module has replaced the loading text. */
+export async function waitForShell(page: Page): Promise<void> {
+  await page.waitForSelector('header');
+  await page.waitForFunction((text) => !document.body.innerText.includes(text), LOADING_TEXT);
+}
+
+/** Opens a client path and waits for the shell to settle on it. */
+export async function openShell(page: Page, p: string): Promise<void> {
+  await gotoPlatform(page, p);
+  await waitForShell(page);
+}
+
+/** Client-side navigation, as a link inside the client would do it. */
+export async function navigate(page: Page, p: string): Promise<void> {
+  await page.evaluate((target) => {
+    window.history.pushState({}, '', target);
+    window.dispatchEvent(new PopStateEvent('popstate'));
+  }, `/platform${p}`);
 }

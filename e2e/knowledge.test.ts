@@ -1,20 +1,12 @@
 import { readFileSync } from 'node:fs';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { getAllKnowledgePoints } from '../client/data/catalogue';
 import { getQuestionsByKnowledgeId } from '../client/data/quiz';
 import { exhibitionRoutes } from '../client/data/exhibitions';
-import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
+import { browserSession, navigate, url, watchedPage, type WatchedPage } from './harness';
 
-let session: Session;
-
-beforeAll(async () => {
-  session = await launch();
-});
-
-afterAll(async () => {
-  await session?.close();
-});
+const session = browserSession();
 
 /** The simulation frame (or the placeholder view) of the page's main slot, once its module has loaded. */
 function frameSelector(id: string, mode: string): string {
@@ -26,16 +18,8 @@ async function open(page: Page, path: string): Promise<void> {
   await page.waitForSelector('[data-layout]');
 }
 
-/** Client-side navigation, as a link inside the client would do it. */
-async function navigate(page: Page, path: string): Promise<void> {
-  await page.evaluate((target) => {
-    window.history.pushState({}, '', target);
-    window.dispatchEvent(new PopStateEvent('popstate'));
-  }, `/platform${path}`);
-}
-
 async function withPage<T>(run: (watched: WatchedPage) => Promise<T>): Promise<T> {
-  const watched = await watchedPage(session);
+  const watched = await watchedPage(session());
   try {
     return await run(watched);
   } finally {

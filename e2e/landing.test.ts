@@ -1,19 +1,11 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
+import { browserSession, url, watchedPage, type WatchedPage } from './harness';
 
-let session: Session;
-
-beforeAll(async () => {
-  session = await launch();
-});
-
-afterAll(async () => {
-  await session?.close();
-});
+const session = browserSession();
 
 async function openLanding(): Promise<WatchedPage> {
-  const watched = await watchedPage(session);
+  const watched = await watchedPage(session());
   await watched.page.goto(url('/'), { waitUntil: 'load' });
   await watched.page.waitForFunction(() => document.getElementById('dayText')?.textContent === '第 0.0 天');
   return watched;

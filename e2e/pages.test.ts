@@ -1,21 +1,17 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
+import { browserSession, gotoPlatform, navigate, watchedPage, type WatchedPage } from './harness';
 
-let session: Session;
+const session = browserSession();
 
-beforeAll(async () => {
-  session = await launch();
-});
-
-afterAll(async () => {
-  await session?.close();
-});
-
-/** A fresh page on `path`, waiting until its lazily loaded module has drawn `ready`. */
-async function open(path: string, ready: string): Promise<WatchedPage> {
-  const watched = await watchedPage(session);
-  await watched.page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
+/**
+ * A fresh page on `path`, waiting until its lazily loaded module has drawn `ready`;
+ * `prepare` runs on the blank page first (emulation, init scripts).
+ */
+async function open(path: string, ready: string, prepare?: (page: Page) => Promise<void>): Promise<WatchedPage> {
+  const watched = await watchedPage(session());
+  await prepare?.(watched.page);
+  await gotoPlatform(watched.page, path);
   await watched.page.getByText(ready, { exact: true }).first().waitFor({ timeout: 15_000 });
   return watched;
 }
@@ -41,17 +37,17 @@ describe('home page', () => {
   });
 
   it('after opening five points shows the last four, most recent first', async () => {
-    const { page, errors } = await watchedPage(session);
+    const { page, errors } = await watchedPage(session());
     const opened = ['earth-rotation', 'water-cycle', 'tides', 'plate-tectonics', 'climate-types'];
     for (const id of opened) {
-      await page.goto(url(`/platform/knowledge/${id}`), { waitUntil: 'networkidle' });
+      await gotoPlatform(page, `/knowledge/${id}`);
       await page.waitForFunction(
         (pointId) => (localStorage.getItem('orvane-recent-sims') ?? '').includes(`"${pointId}"`),
         id,
         { timeout: 15_000 },
       );
     }
-    await page.goto(url('/platform/'), { waitUntil: 'networkidle' });
+    await gotoPlatform(page, '/');
     const section = page.locator('section', { has: page.getByRole('heading', { name: '最近演示', exact: true }) });
     await section.waitFor({ timeout: 15_000 });
     const hrefs = await section.locator('a').evaluateAll((links) => links.map((a) => a.getAttribute('href')));
@@ -78,20 +74,14 @@ describe('category page', () => {
 
     // Another category through the header keeps the query but returns the chip to 全部.
     await page.getByRole('searchbox').fill('城市');
-    await page.evaluate(() => {
-      window.history.pushState({}, '', '/platform/category/required2');
-      window.dispatchEvent(new PopStateEvent('popstate'));
-    });
+    await navigate(page, '/category/required2');
     await page.getByRole('heading', { level: 1, name: '人文地理基础' }).waitFor();
     expect(await page.getByRole('button', { name: '全部', exact: true }).getAttribute('aria-pressed')).toBe('true');
     expect(await page.getByRole('searchbox').inputValue()).toBe('城市');
 
     // Back in required1 the chip chosen there earlier no longer holds.
     await page.getByRole('searchbox').fill('');
-    await page.evaluate(() => {
-      window.history.pushState({}, '', '/platform/category/required1');
-      window.dispatchEvent(new PopStateEvent('popstate'));
-    });
+    await navigate(page, '/category/required1');
     await page.getByRole('heading', { level: 1, name: '自然地理基础' }).waitFor();
     expect(await page.getByRole('button', { name: '全部', exact: true }).getAttribute('aria-pressed')).toBe('true');
     expect(await groups.count()).toBe(7);
@@ -212,15 +202,12 @@ describe('decorative motion', () => {
     ['/', '课程模块'],
     ['/exhibitions', '选择一条导览路线'],
   ])('%s stands still under reduced motion', async (path, ready) => {
-    const watched = await watchedPage(session);
-    await watched.page.emulateMedia({ reducedMotion: 'reduce' });
-    await watched.page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
-    await watched.page.getByText(ready, { exact: true }).first().waitFor({ timeout: 15_000 });
-    await watched.page.waitForTimeout(300);
-    expect(await running(watched.page)).toBe(0);
-    expect(await watched.page.locator('svg[data-scene] animate').count()).toBe(0);
-    expect(watched.errors).toEqual([]);
-    await watched.page.close();
+    const { page, errors } = await open(path, ready, (blank) => blank.emulateMedia({ reducedMotion: 'reduce' }));
+    await page.waitForTimeout(300);
+    expect(await running(page)).toBe(0);
+    expect(await page.locator('svg[data-scene] animate').count()).toBe(0);
+    expect(errors).toEqual([]);
+    await page.close();
   });
 });
 
@@ -228,10 +215,10 @@ describe('console stays clean', () => {
   it.each(['/', '/category/required1', '/category/experiments', '/resources', '/exhibitions', '/exhibitions/warming-chain'])(
     '%s in the dark theme on a narrow screen',
     async (path) => {
-      const { page, errors } = await watchedPage(session);
+      const { page, errors } = await watchedPage(session());
       await page.setViewportSize({ width: 390, height: 844 });
       await page.addInitScript(() => localStorage.setItem('pelmor-theme', 'dark'));
-      await page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
+      await gotoPlatform(page, path);
       await page.locator('main h1, main h2').first().waitFor({ timeout: 15_000 });
       await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
       await page.waitForTimeout(400);

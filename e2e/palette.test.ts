@@ -1,21 +1,8 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { launch, url, watchedPage, type Session } from './harness';
+import { browserSession, openShell, url, watchedPage } from './harness';
 
-let session: Session;
-
-beforeAll(async () => {
-  session = await launch();
-});
-
-afterAll(async () => {
-  await session?.close();
-});
-
-async function open(page: Page, path: string): Promise<void> {
-  await page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
-  await page.waitForSelector('header');
-}
+const session = browserSession();
 
 const dialog = (page: Page) => page.getByRole('dialog', { name: '全局搜索' });
 const input = (page: Page) => dialog(page).getByRole('combobox', { name: '搜索' });
@@ -26,8 +13,8 @@ async function waitForInputFocus(page: Page): Promise<void> {
 
 describe('command palette', () => {
   it('finds a knowledge point with Ctrl+K, the arrow keys and Enter', async () => {
-    const { page, errors } = await watchedPage(session);
-    await open(page, '/tools');
+    const { page, errors } = await watchedPage(session());
+    await openShell(page, '/tools');
     await page.keyboard.press('Control+k');
     await dialog(page).waitFor();
     await waitForInputFocus(page);
@@ -43,8 +30,8 @@ describe('command palette', () => {
   });
 
   it('closes on Escape and opens again with an empty input', async () => {
-    const { page } = await watchedPage(session);
-    await open(page, '/');
+    const { page } = await watchedPage(session());
+    await openShell(page, '/');
     await page.getByRole('button', { name: '搜索', exact: true }).click();
     await waitForInputFocus(page);
     await page.keyboard.type('潮汐');
@@ -61,9 +48,9 @@ describe('command palette', () => {
   });
 
   it('opens from the mobile menu on a narrow screen', async () => {
-    const { page, errors } = await watchedPage(session);
+    const { page, errors } = await watchedPage(session());
     await page.setViewportSize({ width: 390, height: 800 });
-    await open(page, '/');
+    await openShell(page, '/');
     await page.getByRole('button', { name: '菜单' }).click();
     await page.getByRole('navigation', { name: '移动导航' }).getByRole('button', { name: '搜索知识点...' }).click();
     await dialog(page).waitFor();

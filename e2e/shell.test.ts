@@ -1,55 +1,33 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Page } from 'playwright-core';
-import { launch, url, watchedPage, type Session } from './harness';
+import { describe, expect, it } from 'vitest';
+import { browserSession, openShell, url, waitForShell, watchedPage } from './harness';
 
-const LOADING_TEXT = '正在加载 澜澜带你看地理...';
-
-let session: Session;
-
-beforeAll(async () => {
-  session = await launch();
-});
-
-afterAll(async () => {
-  await session?.close();
-});
-
-/** Opens a client path and waits until the page's own module has replaced the loading text. */
-async function open(page: Page, path: string): Promise<void> {
-  await page.goto(url(`/platform${path}`), { waitUntil: 'networkidle' });
-  await settle(page);
-}
-
-async function settle(page: Page): Promise<void> {
-  await page.waitForSelector('header');
-  await page.waitForFunction((text) => !document.body.innerText.includes(text), LOADING_TEXT);
-}
+const session = browserSession();
 
 describe('application shell', () => {
   it.skipIf(Boolean(process.env.E2E_ORIGIN_IS_DEV))('redirects /platform to /platform/', async () => {
     const res = await fetch(url('/platform'), { redirect: 'manual' });
     expect([301, 308]).toContain(res.status);
     expect(new URL(res.headers.get('location') ?? '', url('/platform')).pathname).toBe('/platform/');
-    const { page } = await watchedPage(session);
+    const { page } = await watchedPage(session());
     await page.goto(url('/platform'));
     expect(new URL(page.url()).pathname).toBe('/platform/');
     await page.close();
   });
 
   it.each(['/knowledge/earth-rotation', '/category/required1'])('serves the client for %s, also after a reload', async (path) => {
-    const { page } = await watchedPage(session);
-    await open(page, path);
+    const { page } = await watchedPage(session());
+    await openShell(page, path);
     expect(await page.title()).toBe('澜澜带你看地理');
     await page.reload({ waitUntil: 'networkidle' });
-    await settle(page);
+    await waitForShell(page);
     expect(new URL(page.url()).pathname).toBe(`/platform${path}`);
     expect(await page.getByRole('banner').getByText('澜澜带你看地理').count()).toBe(1);
     await page.close();
   });
 
   it('lists the five course categories under "课程" and never the experiments', async () => {
-    const { page } = await watchedPage(session);
-    await open(page, '/');
+    const { page } = await watchedPage(session());
+    await openShell(page, '/');
     const nav = page.getByRole('navigation', { name: '主导航' });
     const button = nav.getByRole('button', { name: '课程' });
     await button.hover();
@@ -69,8 +47,8 @@ describe('application shell', () => {
   });
 
   it('works the header from the keyboard with a visible focus ring', async () => {
-    const { page, errors } = await watchedPage(session);
-    await open(page, '/tools');
+    const { page, errors } = await watchedPage(session());
+    await openShell(page, '/tools');
     const focused = () =>
       page.evaluate(() => {
         const el = document.activeElement as HTMLElement;
@@ -99,28 +77,28 @@ describe('application shell', () => {
   });
 
   it('keeps the chosen theme across a reload and starts light from an unknown stored value', async () => {
-    const { page } = await watchedPage(session);
-    await open(page, '/');
+    const { page } = await watchedPage(session());
+    await openShell(page, '/');
     const rootClass = () => page.evaluate(() => document.documentElement.className);
     expect(await rootClass()).toBe('light');
     await page.getByRole('button', { name: '切换到深色模式' }).click();
     expect(await rootClass()).toBe('dark');
     await page.reload({ waitUntil: 'networkidle' });
-    await settle(page);
+    await waitForShell(page);
     expect(await rootClass()).toBe('dark');
     expect(await page.getByRole('button', { name: '切换到浅色模式' }).count()).toBe(1);
 
     await page.evaluate(() => localStorage.setItem('pelmor-theme', 'sepia'));
     await page.reload({ waitUntil: 'networkidle' });
-    await settle(page);
+    await waitForShell(page);
     expect(await rootClass()).toBe('light');
     expect(await page.evaluate(() => localStorage.getItem('pelmor-theme'))).toBe('light');
     await page.close();
   });
 
   it('starts a newly opened page at the top', async () => {
-    const { page } = await watchedPage(session);
-    await open(page, '/category/required1');
+    const { page } = await watchedPage(session());
+    await openShell(page, '/category/required1');
     await page.evaluate(() => window.scrollTo({ top: 900, behavior: 'instant' }));
     await page.waitForFunction(() => window.scrollY > 0);
     await page.getByRole('navigation', { name: '主导航' }).getByRole('button', { name: '工具' }).hover();
@@ -131,9 +109,9 @@ describe('application shell', () => {
   });
 
   it('shows the mobile menu on a narrow screen', async () => {
-    const { page, errors } = await watchedPage(session);
+    const { page, errors } = await watchedPage(session());
     await page.setViewportSize({ width: 390, height: 800 });
-    await open(page, '/star');
+    await openShell(page, '/star');
     expect(await page.getByRole('navigation', { name: '主导航' }).isVisible()).toBe(false);
     await page.getByRole('button', { name: '菜单' }).click();
     const menu = page.getByRole('navigation', { name: '移动导航' });
@@ -159,8 +137,8 @@ describe('application shell', () => {
   ];
 
   it.each(routes)('loads %s without console errors', async (path) => {
-    const { page, errors } = await watchedPage(session);
-    await open(page, path);
+    const { page, errors } = await watchedPage(session());
+    await openShell(page, path);
     // Give effects and first animation frames a moment to report anything.
     await page.waitForTimeout(500);
     expect(errors).toEqual([]);

@@ -1,6 +1,9 @@
-import { afterAll, beforeAll, expect } from 'vitest';
+import { expect } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
-import { launch, url, watchedPage, type Session, type WatchedPage } from './harness';
+import { gotoPlatform, watchedPage, type Session, type WatchedPage } from './harness';
+
+// View tests take everything they need from this one module.
+export { browserSession } from './harness';
 
 /** A knowledge point with a text only its own view draws, and the heading its frame shows. */
 export interface ViewProbe {
@@ -10,21 +13,6 @@ export interface ViewProbe {
 }
 
 const PLACEHOLDER_TITLES = ['课堂演示准备中', '实验台搭建中', '展项制作中'];
-
-/** One Chromium for the file: launched before its tests, closed after them. */
-export function browserSession(): () => Session {
-  let session: Session | undefined;
-  beforeAll(async () => {
-    session = await launch();
-  });
-  afterAll(async () => {
-    await session?.close();
-  });
-  return () => {
-    if (!session) throw new Error('the browser session is not running');
-    return session;
-  };
-}
 
 /** Waits for the view's own text, then checks its heading and that no placeholder stands in for it. */
 export async function expectView(scope: Locator | Page, view: ViewProbe): Promise<void> {
@@ -41,7 +29,7 @@ export interface OpenedView extends WatchedPage {
 /** Opens a knowledge point's page (course mode) on a page that records console errors. */
 export async function openKnowledgeView(session: Session, id: string): Promise<OpenedView> {
   const watched = await watchedPage(session);
-  await watched.page.goto(url(`/platform/knowledge/${id}`), { waitUntil: 'networkidle' });
+  await gotoPlatform(watched.page, `/knowledge/${id}`);
   return { ...watched, view: watched.page.locator('[data-simulation-mode="course"]').first() };
 }
 
