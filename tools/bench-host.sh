@@ -12,6 +12,9 @@ root=$PWD
 HOST_PORT=8080
 NGINX_PORT=${NGINX_PORT:-18080}
 DURATION=${DURATION:-10s}
+# Runs per target and server, alternating host and nginx; the median is shown,
+# which keeps a burst of other work on the machine from deciding a figure.
+ROUNDS=${ROUNDS:-3}
 THREADS=2
 CONNECTIONS=64
 
@@ -144,21 +147,31 @@ load() {
 declare -a names=("index" "fallback" "largest chunk")
 declare -a paths=("/platform/" "/platform/knowledge/earth-rotation" "/platform/assets/$largest")
 
-printf '\nwrk: %s threads, %s connections, %s per run; host on :%s, nginx on :%s\n' \
-  "$THREADS" "$CONNECTIONS" "$DURATION" "$HOST_PORT" "$NGINX_PORT"
+printf '\nwrk: %s threads, %s connections, %s per run, median of %s runs; host on :%s, nginx on :%s\n' \
+  "$THREADS" "$CONNECTIONS" "$DURATION" "$ROUNDS" "$HOST_PORT" "$NGINX_PORT"
 printf 'largest chunk: %s (%s bytes)\n\n' "$largest" "$largest_size"
 printf '%-14s %12s %12s %7s %11s %11s\n' target "host req/s" "nginx req/s" ratio "host p99" "nginx p99"
 
+median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
 declare -a ratios p99s
 for i in "${!paths[@]}"; do
-  read -r h_rps h_p99 <<<"$(load "http://127.0.0.1:$HOST_PORT${paths[$i]}")"
-  read -r n_rps n_p99 <<<"$(load "http://127.0.0.1:$NGINX_PORT${paths[$i]}")"
+  h_rpss="" h_p99s="" n_rpss="" n_p99s=""
+  for _ in $(seq 1 "$ROUNDS"); do
+    read -r rps p99 <<<"$(load "http://127.0.0.1:$HOST_PORT${paths[$i]}")"
+    h_rpss+=" $rps" h_p99s+=" $p99"
+    read -r rps p99 <<<"$(load "http://127.0.0.1:$NGINX_PORT${paths[$i]}")"
+    n_rpss+=" $rps" n_p99s+=" $p99"
+  done
+  h_rps=$(median <<<"$h_rpss") h_p99=$(median <<<"$h_p99s")
+  n_rps=$(median <<<"$n_rpss") n_p99=$(median <<<"$n_p99s")
   ratio=$(awk -v a="$h_rps" -v b="$n_rps" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
   ratios[$i]=$ratio
   p99s[$i]="$h_p99 $n_p99"
   printf '%-14s %12s %12s %6sx %9sms %9sms\n' "${names[$i]}" "$h_rps" "$n_rps" "$ratio" "$h_p99" "$n_p99"
 done
 
+[ -r "/proc/$host_pid/status" ] || die "the host (pid $host_pid) exited during the run"
 hwm_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$host_pid/status")
 tree_bytes=$(find "$root/assets" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
 rss_mb=$(awk -v k="$hwm_kb" 'BEGIN { printf "%.1f", k / 1024 }')

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
+#include <boost/asio/defer.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -132,6 +132,26 @@ void appendFieldValue(std::string& out, std::string_view value)
     for (const char c : value) out.push_back(c == '\r' || c == '\n' ? ' ' : c);
 }
 
+// Wraps a session's completion handler to mark it as the continuation of the
+// connection's chain: when it completes at once, asio queues it on the
+// current thread instead of waking another one for it.
+template <class F>
+struct Continuation {
+    F f;
+    template <class... Args>
+    void operator()(Args&&... args)
+    {
+        f(std::forward<Args>(args)...);
+    }
+    friend bool asio_handler_is_continuation(Continuation*) { return true; }
+};
+
+template <class F>
+Continuation<F> continuation(F f)
+{
+    return Continuation<F>{std::move(f)};
+}
+
 struct Shared {
     const Handler& handler;
     const ServerOptions& options;
@@ -201,7 +221,9 @@ private:
             return;
         }
         socket_.async_read_some(buffer_.prepare(std::min(room, readChunk)),
-                                [self = shared_from_this()](error_code ec, std::size_t n) { self->onRead(ec, n); });
+                                continuation([self = shared_from_this()](error_code ec, std::size_t n) {
+                                    self->onRead(ec, n);
+                                }));
     }
 
     void onRead(error_code ec, std::size_t n)
@@ -297,7 +319,7 @@ private:
         std::array<asio::const_buffer, 2> out{asio::buffer(head_), asio::const_buffer{}};
         if (withBody && !head) out[1] = asio::buffer(body.data(), body.size());
         asio::async_write(socket_, out,
-                          [self = shared_from_this()](error_code ec, std::size_t) { self->onWrite(ec); });
+                          continuation([self = shared_from_this()](error_code ec, std::size_t) { self->onWrite(ec); }));
     }
 
 #ifdef __linux__
@@ -335,18 +357,18 @@ private:
             } else {
                 // Completed through the queue, like any write, so pipelined
                 // requests do not nest calls.
-                asio::post(socket_.get_executor(), [self = shared_from_this()] { self->onWrite({}); });
+                asio::defer(socket_.get_executor(), [self = shared_from_this()] { self->onWrite({}); });
                 return;
             }
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                socket_.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code ec) {
+                socket_.async_wait(tcp::socket::wait_write, continuation([self = shared_from_this()](error_code ec) {
                     if (ec) {
                         self->closeNow();
                         return;
                     }
                     self->pumpSendfile();
-                });
+                }));
                 return;
             }
             if (n <= 0) {
