@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <charconv>
 #include <condition_variable>
 #include <ctime>
@@ -525,6 +526,11 @@ std::string listenLocked(Server& s)
 {
     if (s.closed) return "http: Server closed";
     if (s.acceptor) return {};
+#ifndef _WIN32
+    // sendfile cannot be told MSG_NOSIGNAL: a client that hangs up mid-transfer
+    // must fail that one write with EPIPE, not end the process with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     const std::size_t colon = s.address.rfind(':');
     if (colon == std::string::npos) return "listen tcp " + s.address + ": missing port in address";

@@ -220,6 +220,26 @@ TEST(Server, SendsLargeFilesWhole)
     EXPECT_EQ(slow.get("/styles.css").body(), fixtureFile("styles.css"));
 }
 
+TEST(Server, SurvivesClientsThatHangUpMidTransfer)
+{
+    LiveServer live;
+    const std::string request = "GET /platform/assets/chunk-Big12345.js HTTP/1.1\r\nHost: t\r\n\r\n";
+    std::string many;
+    for (int i = 0; i < 20; ++i) many += request;
+    for (int i = 0; i < 20; ++i) {
+        Client quitter(live.port, 4096);
+        quitter.send(many);
+        // Read a little so a large send is under way, then reset the connection.
+        char some[1024];
+        error_code ec;
+        quitter.socket.read_some(asio::buffer(some), ec);
+        quitter.socket.set_option(asio::socket_base::linger(true, 0));
+        quitter.socket.close();
+    }
+    Client client(live.port);
+    EXPECT_EQ(client.get("/script.js").body(), fixtureFile("script.js"));
+}
+
 TEST(Server, DropsRequestBodiesAndKeepsGoing)
 {
     LiveServer live;
