@@ -62,7 +62,7 @@ windows: deps client
 
 bench: build
 	tools/bench-host.sh
-	node tools/bench-views.mjs
+	tools/with-host.sh node tools/bench-views.mjs
 
 clean:
 	rm -rf $(BUILD) assets/quarnel-platform/dist
