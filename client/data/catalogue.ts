@@ -967,12 +967,19 @@ export function getCategoryById(id: string): Category | undefined {
  * order. Case folding only touches Latin letters ("v形谷" finds "V形谷"); the
  * caller trims the query and an empty query matches everything.
  */
-export function searchKnowledgePoints(query: string): KnowledgePoint[] {
+/**
+ * Whether the title, the description or a keyword contains `query`, Latin
+ * letters compared in either case (lower-casing leaves CJK text unchanged).
+ */
+export function pointMatches(point: Pick<KnowledgePoint, 'title' | 'description' | 'keywords'>, query: string): boolean {
   const needle = query.toLowerCase();
-  return allPoints.filter(
-    (point) =>
-      point.title.toLowerCase().includes(needle) ||
-      point.description.toLowerCase().includes(needle) ||
-      point.keywords.some((keyword) => keyword.toLowerCase().includes(needle)),
+  return (
+    point.title.toLowerCase().includes(needle) ||
+    point.description.toLowerCase().includes(needle) ||
+    point.keywords.some((keyword) => keyword.toLowerCase().includes(needle))
   );
+}
+
+export function searchKnowledgePoints(query: string): KnowledgePoint[] {
+  return allPoints.filter((point) => pointMatches(point, query));
 }

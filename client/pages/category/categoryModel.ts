@@ -1,4 +1,4 @@
-import type { Category, KnowledgePoint, Subcategory } from '../../data/catalogue';
+import { pointMatches, type Category, type KnowledgePoint, type Subcategory } from '../../data/catalogue';
 
 export type CategoryScene = 'earth' | 'human' | 'deep' | 'region' | 'risk' | 'lab';
 export type CategoryIconName = 'Globe' | 'Users' | 'Mountain' | 'Map' | 'Shield' | 'Flame';
@@ -52,13 +52,7 @@ export function topicCaption(keywords: readonly string[]): string {
  * matches everything.
  */
 export function matchesQuery(point: Pick<KnowledgePoint, 'title' | 'description' | 'keywords'>, query: string): boolean {
-  const q = query.trim().toLowerCase();
-  if (!q) return true;
-  return (
-    point.title.toLowerCase().includes(q) ||
-    point.description.toLowerCase().includes(q) ||
-    point.keywords.some((k) => k.toLowerCase().includes(q))
-  );
+  return pointMatches(point, query.trim());
 }
 
 export const ALL = 'all';
