@@ -14,8 +14,6 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/defer.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -499,19 +497,12 @@ struct Server {
     const Handler handler;
     const ServerOptions options;
 
-    using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
-
     std::mutex mutex;
     std::condition_variable ended;
     bool closed = false;
     bool serving = false;
     std::uint16_t port = 0;
-    // One io_context per serving thread: a connection lives on one of them, so
-    // its handlers never contend with another thread's. The first one also
-    // runs the acceptor, which deals connections out in turn.
-    std::vector<std::unique_ptr<asio::io_context>> ios;
-    std::vector<WorkGuard> guards;
-    std::size_t nextIo = 0;
+    std::unique_ptr<asio::io_context> io;
     std::unique_ptr<tcp::acceptor> acceptor;
     std::unique_ptr<asio::steady_timer> backoff;
     std::chrono::milliseconds delay{0};
@@ -529,11 +520,6 @@ ServerPtr makeServer(std::string address, Handler handler, ServerOptions options
 }
 
 namespace {
-
-unsigned threadCount(const ServerOptions& options)
-{
-    return options.threads ? options.threads : std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-}
 
 // Called with the mutex held.
 std::string listenLocked(Server& s)
@@ -559,9 +545,10 @@ std::string listenLocked(Server& s)
     const auto ip = asio::ip::make_address(host, ec);
     if (ec) return "listen tcp " + s.address + ": invalid address " + host;
 
-    std::vector<std::unique_ptr<asio::io_context>> ios;
-    for (unsigned i = 0, n = threadCount(s.options); i < n; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
-    auto acceptor = std::make_unique<tcp::acceptor>(*ios.front());
+    const unsigned threads =
+        s.options.threads ? s.options.threads : std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+    auto io = std::make_unique<asio::io_context>(static_cast<int>(threads));
+    auto acceptor = std::make_unique<tcp::acceptor>(*io);
     const tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
     if (acceptor->open(endpoint.protocol(), ec)) return listenError(s.address, "socket", ec);
 #ifndef _WIN32
@@ -572,10 +559,9 @@ std::string listenLocked(Server& s)
     if (acceptor->bind(endpoint, ec)) return listenError(s.address, "bind", ec);
     if (acceptor->listen(asio::socket_base::max_listen_connections, ec)) return listenError(s.address, "listen", ec);
     s.port = acceptor->local_endpoint(ec).port();
+    s.io = std::move(io);
     s.acceptor = std::move(acceptor);
-    s.backoff = std::make_unique<asio::steady_timer>(*ios.front());
-    for (auto& io : ios) s.guards.push_back(asio::make_work_guard(*io));
-    s.ios = std::move(ios);
+    s.backoff = std::make_unique<asio::steady_timer>(*s.io);
     return {};
 }
 
@@ -584,24 +570,17 @@ void releaseLocked(Server& s)
 {
     s.backoff.reset();
     s.acceptor.reset();
-    s.guards.clear();
-    s.ios.clear();
-}
-
-void stopAll(Server& s)
-{
-    for (auto& io : s.ios) io->stop();
+    s.io.reset();
 }
 
 void acceptNext(Server& s)
 {
-    asio::io_context& target = *s.ios[s.nextIo];
-    s.acceptor->async_accept(target, [&s, &target](error_code ec, tcp::socket socket) {
+    s.acceptor->async_accept([&s](error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted) return;
         if (ec) {
             if (!temporaryAcceptError(ec)) {
                 s.failure = "accept tcp " + s.address + ": " + ec.message();
-                stopAll(s);
+                s.io->stop();
                 return;
             }
             // Out of descriptors or the like: back off, then try again.
@@ -616,11 +595,7 @@ void acceptNext(Server& s)
         s.delay = std::chrono::milliseconds(0);
         error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
-        s.nextIo = (s.nextIo + 1) % s.ios.size();
-        // The session starts on its own thread; the socket is not touched here again.
-        asio::post(target, [session = std::make_shared<Session>(std::move(socket), Shared{s.handler, s.options})] {
-            session->start();
-        });
+        std::make_shared<Session>(std::move(socket), Shared{s.handler, s.options})->start();
         acceptNext(s);
     });
 }
@@ -661,9 +636,11 @@ ServeResult serve(Server& s)
         acceptNext(s);
     }
 
+    const unsigned threads =
+        s.options.threads ? s.options.threads : std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
     std::vector<std::thread> pool;
-    for (std::size_t i = 1; i < s.ios.size(); ++i) pool.emplace_back([&s, i] { runPool(*s.ios[i]); });
-    runPool(*s.ios.front());
+    for (unsigned i = 1; i < threads; ++i) pool.emplace_back([&s] { runPool(*s.io); });
+    runPool(*s.io);
     for (std::thread& t : pool) t.join();
 
     ServeResult result;
@@ -684,7 +661,7 @@ void close(Server& s)
     std::unique_lock lock(s.mutex);
     s.closed = true;
     if (s.serving) {
-        stopAll(s);
+        s.io->stop();
         s.ended.wait(lock, [&s] { return !s.serving; });
         return;
     }

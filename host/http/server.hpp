@@ -1,7 +1,6 @@
-// An HTTP/1.1 server: a small pool of threads, each with its own io_context
-// and its share of the connections; one handler chain per connection,
-// keep-alive, no time-outs. Closing it closes the listener and every open
-// connection at once.
+// An HTTP/1.1 server: one io_context on a small pool of threads, one handler
+// chain per connection, keep-alive, no time-outs. Closing it closes the
+// listener and every open connection at once.
 #pragma once
 
 #include <cstdint>
