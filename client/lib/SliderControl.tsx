@@ -6,7 +6,7 @@ export interface SliderControlProps {
   min: number;
   max: number;
   step?: number;
-  /** Readout shown beside the label; defaults to the raw value. */
+  /** Readout shown beside the label and announced as the value; defaults to the raw value. */
   display?: string;
   onChange: (value: number) => void;
   disabled?: boolean;
@@ -16,12 +16,12 @@ export interface SliderControlProps {
 export function SliderControl({ label, value, min, max, step = 1, display, onChange, disabled }: SliderControlProps) {
   const id = useId();
   return (
-    <div className="space-y-1">
+    <div>
       <div className="flex items-center justify-between gap-2">
         <label htmlFor={id} className="control-label">
           {label}
         </label>
-        <span className="text-sm font-semibold tabular-nums" style={{ color: 'var(--text-primary)' }}>
+        <span className="rounded-full bg-[var(--accent-soft)] px-2 py-0.5 text-xs font-semibold tabular-nums text-[var(--text-primary)]">
           {display ?? String(value)}
         </span>
       </div>
@@ -33,6 +33,7 @@ export function SliderControl({ label, value, min, max, step = 1, display, onCha
         max={max}
         step={step}
         value={value}
+        aria-valuetext={display}
         disabled={disabled}
         onChange={(e) => onChange(Number(e.target.value))}
       />

@@ -2,6 +2,7 @@ import { memo, useCallback, useId, useMemo, useState } from 'react';
 import { Eye, EyeOff } from 'lucide-react';
 import { useInterval } from '../../../lib/hooks';
 import { formatFixed } from '../../../lib/format';
+import { SliderControl } from '../../../lib/SliderControl';
 import { PlayPauseButton, ResetButton, SceneButton } from '../shared/PlaybackControls';
 import { SceneHeader, framedView } from '../shared/SceneFrame';
 import {
@@ -253,30 +254,16 @@ interface TideSliderRowProps {
 }
 
 const TideSliderRow = memo(function TideSliderRow({ slider, value, onChange }: TideSliderRowProps) {
-  const id = useId();
-  const text = sliderValueText(slider, value);
   return (
-    <div>
-      <div className="flex items-center justify-between gap-2">
-        <label htmlFor={id} className="control-label">
-          {slider.label}
-        </label>
-        <span className="rounded-full bg-[var(--accent-soft)] px-2 py-0.5 text-xs font-semibold tabular-nums text-[var(--text-primary)]">
-          {text}
-        </span>
-      </div>
-      <input
-        id={id}
-        type="range"
-        className="control-slider w-full"
-        min={slider.min}
-        max={slider.max}
-        step={slider.step}
-        value={value}
-        aria-valuetext={text}
-        onChange={(e) => onChange(slider.key, Number(e.target.value))}
-      />
-    </div>
+    <SliderControl
+      label={slider.label}
+      value={value}
+      min={slider.min}
+      max={slider.max}
+      step={slider.step}
+      display={sliderValueText(slider, value)}
+      onChange={(v) => onChange(slider.key, v)}
+    />
   );
 });
 
