@@ -127,10 +127,11 @@ describe('knowledge page', () => {
 
       await page.keyboard.press('ArrowRight');
       await page.waitForURL(/\/platform\/knowledge\/sun-earth-moon$/);
-      await overlay.getByRole('heading', { name: '日地月系统运动' }).waitFor();
+      // The overlay's own heading comes first; the view inside repeats the title once it loads.
+      await overlay.getByRole('heading', { name: '日地月系统运动' }).first().waitFor();
       await page.keyboard.press('ArrowLeft');
       await page.waitForURL(/\/platform\/knowledge\/earth-rotation$/);
-      await overlay.getByRole('heading', { name: '地球的自转' }).waitFor();
+      await overlay.getByRole('heading', { name: '地球的自转' }).first().waitFor();
 
       await page.keyboard.press('Escape');
       await overlay.waitFor({ state: 'detached' });
