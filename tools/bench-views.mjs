@@ -11,7 +11,7 @@
 // gives when nothing animates. Goal: p95 below 20 ms. Prints figures only; the
 // exit status is non-zero only when a page cannot be measured at all.
 import { createRequire } from 'node:module';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -19,18 +19,16 @@ const require = createRequire(new URL('../e2e/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 
 /**
- * The views to measure. `play` names the button that starts the animation
- * (matched exactly, first match), or null when the view plays from mount.
- * `ready` is a text the view shows once it has loaded.
+ * The views to measure, one list per view family in tools/bench-views/*.mjs.
+ * Each entry: `id` the knowledge point, `ready` a text the view shows once it
+ * has loaded, `play` the button that starts the animation (matched exactly,
+ * first match) or null when the view plays from mount.
  */
-const VIEWS = [
-  { id: 'earth-rotation', ready: 'North Pole View', play: '播放' },
-  { id: 'earth-revolution', ready: 'Earth Revolution', play: null },
-  { id: 'day-night', ready: '演示重点', play: null },
-  { id: 'seasons', ready: '拖动滑块观察不同纬度的昼长变化', play: null },
-  { id: 'sun-earth-moon', ready: 'Sun Earth Moon', play: null },
-  { id: 'tides', ready: 'Tides & Moon Phase', play: '播放月日期' },
-];
+const listDir = new URL('./bench-views/', import.meta.url);
+const VIEWS = [];
+for (const file of readdirSync(listDir).filter((f) => f.endsWith('.mjs')).sort()) {
+  VIEWS.push(...(await import(new URL(file, listDir).href)).default);
+}
 
 const GOAL_P95_MS = 20;
 const origin = (process.argv[2] ?? process.env.BENCH_ORIGIN ?? 'http://127.0.0.1:8080').replace(/\/$/, '');

@@ -1,4 +1,9 @@
 import type { ComponentType } from 'react';
+import { atmosphereWaterViews } from '../simulation/atmosphere-water/registry';
+import { earthMotionViews } from '../simulation/earth-motion/registry';
+import { humanViews } from '../simulation/human/registry';
+import { labViews } from '../simulation/labs/registry';
+import { landformViews } from '../simulation/landforms/registry';
 
 /** Loads one view module; each view module has its view as default export. */
 export type SimulationLoader = () => Promise<{ default: ComponentType }>;
@@ -6,19 +11,14 @@ export type SimulationLoader = () => Promise<{ default: ComponentType }>;
 /**
  * Knowledge id → view loader. Every view is its own chunk, fetched the first
  * time one of its points is shown. Ids without a row are shown with
- * DefaultSimulation. Rows are added view family by view family.
+ * DefaultSimulation. Each view family keeps its rows in its own registry module.
  */
 export const simulationRegistry: Readonly<Record<string, SimulationLoader>> = {
-  // Earth motion and sky
-  'earth-rotation': () => import('../simulation/earth-motion/rotation/EarthRotationSimulation'),
-  'earth-revolution': () => import('../simulation/earth-motion/revolution/EarthRevolutionSimulation'),
-  'day-night': () => import('../simulation/earth-motion/day-night/DayNightSimulation'),
-  'day-length': () => import('../simulation/earth-motion/day-night/DayNightSimulation'),
-  seasons: () => import('../simulation/earth-motion/seasons/SeasonsSimulation'),
-  'solar-altitude-basic': () => import('../simulation/earth-motion/seasons/SeasonsSimulation'),
-  'solar-altitude': () => import('../simulation/earth-motion/seasons/SeasonsSimulation'),
-  'sun-earth-moon': () => import('../simulation/earth-motion/sun-earth-moon/SunEarthMoonSimulation'),
-  tides: () => import('../simulation/earth-motion/tides/TidesSimulation'),
+  ...earthMotionViews,
+  ...atmosphereWaterViews,
+  ...landformViews,
+  ...labViews,
+  ...humanViews,
 };
 
 /** The loader registered for a knowledge id, or undefined when it has none. */

@@ -1,11 +1,11 @@
 import { memo, useCallback, useMemo, useState } from 'react';
-import { KeyPointList } from '../shared/KeyPointList';
-import { PlayPauseButton, ResetButton } from '../shared/PlaybackControls';
-import { framedView } from '../shared/SceneFrame';
-import { SpeedPanel } from '../shared/SpeedSlider';
-import { ArrowMarker, HaloText, SphereFill, StarField, SunGlyph } from '../shared/svg';
-import { usePlayback } from '../shared/usePlayback';
-import { useSvgIds } from '../shared/useSvgIds';
+import { KeyPointList } from '../../shared/KeyPointList';
+import { PlayPauseButton, ResetButton } from '../../shared/PlaybackControls';
+import { framedView } from '../../shared/SceneFrame';
+import { SpeedPanel } from '../../shared/SpeedSlider';
+import { ArrowMarker, HaloText, SphereFill, StarField, SunGlyph } from '../../shared/svg';
+import { usePlayback } from '../../shared/usePlayback';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   BACKDROP_DOTS,
   DAY_NIGHT_CITIES,

@@ -1,5 +1,5 @@
 import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
-import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../shared/model';
+import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../../shared/model';
 
 /** A city on the day-night globe; degrees, east and north positive; `zone` is only a label. */
 export interface DayNightCity {

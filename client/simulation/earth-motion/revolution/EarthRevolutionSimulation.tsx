@@ -1,11 +1,11 @@
 import { memo, useCallback, useState, type ReactNode } from 'react';
-import { KeyPointList } from '../shared/KeyPointList';
-import { PlayPauseButton, SceneButton } from '../shared/PlaybackControls';
-import { SceneHeader, framedView } from '../shared/SceneFrame';
-import { SpeedPanel } from '../shared/SpeedSlider';
-import { ArrowMarker, EARTH_STOPS, GlowFill, HaloText, LandPatches, SphereFill, StarField, SUN_STOPS, SunGlyph } from '../shared/svg';
-import { usePlayback } from '../shared/usePlayback';
-import { useSvgIds } from '../shared/useSvgIds';
+import { KeyPointList } from '../../shared/KeyPointList';
+import { PlayPauseButton, SceneButton } from '../../shared/PlaybackControls';
+import { SceneHeader, framedView } from '../../shared/SceneFrame';
+import { SpeedPanel } from '../../shared/SpeedSlider';
+import { ArrowMarker, EARTH_STOPS, GlowFill, HaloText, LandPatches, SphereFill, StarField, SUN_STOPS, SunGlyph } from '../../shared/svg';
+import { usePlayback } from '../../shared/usePlayback';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   AXIS_TILT,
   BACKDROP_STARS,

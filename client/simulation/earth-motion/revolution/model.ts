@@ -1,5 +1,5 @@
 import { roundHalfUp, wrapDegrees } from '../../../lib/format';
-import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../shared/model';
+import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../../shared/model';
 
 /** An equinox or solstice marked on the orbit; position relative to the Sun, y down. */
 export interface OrbitMarker {

@@ -1,12 +1,12 @@
 import { memo, useCallback, useMemo, useState } from 'react';
 import { useSimulationContext } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
-import { speedText } from '../shared/model';
-import { PlayPauseButton, SceneButton } from '../shared/PlaybackControls';
-import { SpeedSlider } from '../shared/SpeedSlider';
-import { ArrowMarker, EARTH_STOPS, HaloText, SphereFill } from '../shared/svg';
-import { usePlayback } from '../shared/usePlayback';
-import { useSvgIds } from '../shared/useSvgIds';
+import { speedText } from '../../shared/model';
+import { PlayPauseButton, SceneButton } from '../../shared/PlaybackControls';
+import { SpeedSlider } from '../../shared/SpeedSlider';
+import { ArrowMarker, EARTH_STOPS, HaloText, SphereFill } from '../../shared/svg';
+import { usePlayback } from '../../shared/usePlayback';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   MERIDIAN_ARCS,
   SPEED_RANGE,

@@ -1,5 +1,5 @@
 import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
-import type { FrameTexts, SpeedRange } from '../shared/model';
+import type { FrameTexts, SpeedRange } from '../../shared/model';
 
 /** A city marked on the rotating globe; longitude in degrees, east positive. */
 export interface RotationCity {

@@ -1,10 +1,10 @@
 import { memo, useCallback, useId, useMemo, useState, type CSSProperties } from 'react';
 import { motion, useReducedMotion } from 'framer-motion';
 import { fadeIn } from '../../../lib/motion';
-import { KeyPointList } from '../shared/KeyPointList';
-import { framedView } from '../shared/SceneFrame';
-import { GlowFill, SphereFill, SunGlyph } from '../shared/svg';
-import { useSvgIds } from '../shared/useSvgIds';
+import { KeyPointList } from '../../shared/KeyPointList';
+import { framedView } from '../../shared/SceneFrame';
+import { GlowFill, SphereFill, SunGlyph } from '../../shared/svg';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   AXIS_TILT,
   DEFAULT_LATITUDE,

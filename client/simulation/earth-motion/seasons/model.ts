@@ -1,5 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
-import type { FrameTexts } from '../shared/model';
+import type { FrameTexts } from '../../shared/model';
 
 export type SolarTermKey = 'spring' | 'summer' | 'autumn' | 'winter';
 

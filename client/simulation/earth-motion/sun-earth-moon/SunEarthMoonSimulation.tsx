@@ -1,8 +1,8 @@
 import { memo, useCallback, useMemo, useState } from 'react';
 import { Eye, EyeOff } from 'lucide-react';
-import { PlayPauseButton, ResetButton, SceneButton } from '../shared/PlaybackControls';
-import { SceneHeader, framedView } from '../shared/SceneFrame';
-import { SpeedPanel } from '../shared/SpeedSlider';
+import { PlayPauseButton, ResetButton, SceneButton } from '../../shared/PlaybackControls';
+import { SceneHeader, framedView } from '../../shared/SceneFrame';
+import { SpeedPanel } from '../../shared/SpeedSlider';
 import {
   EARTH_STOPS,
   GlowFill,
@@ -15,9 +15,9 @@ import {
   SUN_STOPS,
   SunGlyph,
   SvgPanel,
-} from '../shared/svg';
-import { usePlayback } from '../shared/usePlayback';
-import { useSvgIds } from '../shared/useSvgIds';
+} from '../../shared/svg';
+import { usePlayback } from '../../shared/usePlayback';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   EARTH_ORBIT,
   MOON_ORBIT_RADIUS,

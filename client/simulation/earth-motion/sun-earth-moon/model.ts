@@ -1,5 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
-import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, wrapRadians, type FrameTexts, type SpeedRange } from '../shared/model';
+import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, wrapRadians, type FrameTexts, type SpeedRange } from '../../shared/model';
 
 /** Days in a year and in a synodic month. */
 export const YEAR_DAYS = 365.25;

@@ -3,8 +3,8 @@ import { Eye, EyeOff } from 'lucide-react';
 import { useInterval } from '../../../lib/hooks';
 import { formatFixed } from '../../../lib/format';
 import { SliderControl } from '../../../lib/SliderControl';
-import { PlayPauseButton, ResetButton, SceneButton } from '../shared/PlaybackControls';
-import { SceneHeader, framedView } from '../shared/SceneFrame';
+import { PlayPauseButton, ResetButton, SceneButton } from '../../shared/PlaybackControls';
+import { SceneHeader, framedView } from '../../shared/SceneFrame';
 import {
   ArrowMarker,
   GlowFill,
@@ -18,8 +18,8 @@ import {
   SunGlyph,
   SvgPanel,
   type SphereStops,
-} from '../shared/svg';
-import { useSvgIds } from '../shared/useSvgIds';
+} from '../../shared/svg';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   DEFAULT_SITE,
   DEFAULT_TIDE_MODEL,

@@ -1,5 +1,5 @@
 import { formatFixed, roundHalfUp } from '../../../lib/format';
-import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, type FrameTexts } from '../shared/model';
+import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, type FrameTexts } from '../../shared/model';
 
 /** Days in a synodic month. */
 export const SYNODIC_MONTH_DAYS = 29.53;

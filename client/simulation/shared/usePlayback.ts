@@ -1,5 +1,5 @@
 import { useCallback, useState } from 'react';
-import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
+import { prefersReducedMotion, useInterval } from '../../lib/hooks';
 
 export interface PlaybackOptions {
   /** Whether the view plays from mount; a reduced-motion preference keeps it still until play is pressed. */

@@ -6,7 +6,7 @@ import { framedView } from './SceneFrame';
 import type { FrameTexts } from './model';
 
 let frameRenders = 0;
-vi.mock('../../SimulationWrapper', () => ({
+vi.mock('../SimulationWrapper', () => ({
   SimulationWrapper: ({ title, children }: { title?: string; children?: ReactNode }) => {
     frameRenders += 1;
     return (

@@ -1,4 +1,4 @@
-import { roundHalfUp } from '../../../lib/format';
+import { roundHalfUp } from '../../lib/format';
 
 /** What a view hands the simulation frame; fixed texts, so the frame never re-renders on a tick. */
 export interface FrameTexts {

@@ -1,5 +1,5 @@
 import type { ComponentType, ReactNode } from 'react';
-import { SimulationWrapper } from '../../SimulationWrapper';
+import { SimulationWrapper } from '../SimulationWrapper';
 import type { FrameTexts } from './model';
 
 export interface SceneFrameProps {

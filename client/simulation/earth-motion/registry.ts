@@ -1,0 +1,14 @@
+import type { SimulationLoader } from '../../data/simulationRegistry';
+
+/** Earth motion and sky: knowledge id → view loader (each view its own chunk). */
+export const earthMotionViews: Readonly<Record<string, SimulationLoader>> = {
+  'earth-rotation': () => import('./rotation/EarthRotationSimulation'),
+  'earth-revolution': () => import('./revolution/EarthRevolutionSimulation'),
+  'day-night': () => import('./day-night/DayNightSimulation'),
+  'day-length': () => import('./day-night/DayNightSimulation'),
+  seasons: () => import('./seasons/SeasonsSimulation'),
+  'solar-altitude-basic': () => import('./seasons/SeasonsSimulation'),
+  'solar-altitude': () => import('./seasons/SeasonsSimulation'),
+  'sun-earth-moon': () => import('./sun-earth-moon/SunEarthMoonSimulation'),
+  tides: () => import('./tides/TidesSimulation'),
+};
