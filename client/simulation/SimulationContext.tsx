@@ -1,4 +1,4 @@
-import { createContext, useContext } from 'react';
+import { createContext, useContext, useEffect, useRef } from 'react';
 
 export type SimulationMode = 'course' | 'experiment' | 'exhibition';
 
@@ -56,3 +56,34 @@ export const experimentSteps: readonly string[] = [
   '对比不同变量组合下的结果',
   '用实验结论解释真实地理现象',
 ];
+
+/** One current reading of a view ("流量" "58"), for the experiment report. */
+export interface SimulationReading {
+  label: string;
+  value: string;
+}
+
+/** Takes a view's current readings; null when the view goes away. */
+export type SimulationReadingsSink = (readings: readonly SimulationReading[] | null) => void;
+
+/**
+ * Where the views of one bench hand their readings for the report. Only the
+ * experiment bench provides it (one per compare group); elsewhere it is null
+ * and views' readings go nowhere.
+ */
+export const SimulationReadingsContext = createContext<SimulationReadingsSink | null>(null);
+SimulationReadingsContext.displayName = 'SimulationReadingsContext';
+
+/** Hands the view's current readings to the bench's report, and withdraws them on unmount. */
+export function useReportReadings(readings: readonly SimulationReading[]): void {
+  const sink = useContext(SimulationReadingsContext);
+  const latest = useRef(readings);
+  latest.current = readings;
+  // Views rebuild their lists on every render; only a changed text is handed on.
+  const key = readings.map((r) => `${r.label}\u0000${r.value}`).join('\u0001');
+  useEffect(() => {
+    if (!sink) return undefined;
+    sink(latest.current);
+    return () => sink(null);
+  }, [sink, key]);
+}

@@ -11,7 +11,7 @@ import {
   PenLine,
   SlidersHorizontal,
 } from 'lucide-react';
-import { experimentSteps } from '../../simulation/SimulationContext';
+import { SimulationReadingsContext, experimentSteps, type SimulationReadingsSink } from '../../simulation/SimulationContext';
 import Breadcrumb from './Breadcrumb';
 import { CardHeading, DemoCardHeader, HeroKeywords, ProcessCard, experimentHeading, pointCrumbs } from './LayoutParts';
 import { labNumber, type KnowledgePageModel } from './knowledgeModel';
@@ -41,10 +41,12 @@ interface ExperimentLayoutProps {
   onToggleCompare: () => void;
   onExport: () => void;
   onPresent: () => void;
+  /** Where the views of a compare group ('' for the single bench) hand their readings for the report. */
+  readingsSink?: (group: string) => SimulationReadingsSink;
 }
 
 /** The experiment bench: inquiry strip, hero, bench with compare and report export, notebook and conclusion. */
-export default function ExperimentLayout({ model, comparing, onToggleCompare, onExport, onPresent }: ExperimentLayoutProps) {
+export default function ExperimentLayout({ model, comparing, onToggleCompare, onExport, onPresent, readingsSink }: ExperimentLayoutProps) {
   const { point, category, note } = model;
   return (
     <div className="space-y-6" data-layout="experiment">
@@ -135,12 +137,16 @@ export default function ExperimentLayout({ model, comparing, onToggleCompare, on
               ).map(([group, heading, tone]) => (
                 <section key={group} className={`min-w-0 rounded-2xl border bg-slate-950/40 p-3 sm:p-4 ${tone}`} aria-label={heading}>
                   <h3 className="mb-3 text-sm font-bold">{heading}</h3>
-                  <SimulationSlot key={`${point.id}:experiment:${group}`} knowledgeId={point.id} placeholder="加载实验台..." dark />
+                  <SimulationReadingsContext.Provider value={readingsSink?.(heading) ?? null}>
+                    <SimulationSlot key={`${point.id}:experiment:${group}`} knowledgeId={point.id} placeholder="加载实验台..." dark />
+                  </SimulationReadingsContext.Provider>
                 </section>
               ))}
             </div>
           ) : (
-            <SimulationSlot key={`${point.id}:experiment`} knowledgeId={point.id} placeholder="加载实验台..." dark />
+            <SimulationReadingsContext.Provider value={readingsSink?.('') ?? null}>
+              <SimulationSlot key={`${point.id}:experiment`} knowledgeId={point.id} placeholder="加载实验台..." dark />
+            </SimulationReadingsContext.Provider>
           )}
         </section>
 

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { MotionConfig } from 'framer-motion';
 import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
 import { NotFoundBlock } from '../../lib/PageParts';
@@ -9,7 +9,14 @@ import CourseLayout from './CourseLayout';
 import { downloadText } from './download';
 import ExhibitionLayout from './ExhibitionLayout';
 import ExperimentLayout from './ExperimentLayout';
-import { buildContextValue, buildReportMarkdown, pointHref, reportFileName, resolveKnowledgePage } from './knowledgeModel';
+import {
+  buildContextValue,
+  buildReportMarkdown,
+  createReadingsBoard,
+  pointHref,
+  reportFileName,
+  resolveKnowledgePage,
+} from './knowledgeModel';
 import PresentationOverlay from './PresentationOverlay';
 
 function requestFullScreen(): void {
@@ -43,6 +50,8 @@ export default function KnowledgePage() {
   // Both survive moving to another point: the page stays mounted across ids.
   const [presenting, setPresenting] = useState(false);
   const [comparing, setComparing] = useState(false);
+  // What the bench's views currently read, for the report; views hand it in as they change.
+  const readings = useRef(createReadingsBoard()).current;
 
   const mode = model?.mode ?? 'course';
   const stop = model?.stop;
@@ -110,9 +119,9 @@ export default function KnowledgePage() {
 
   const exportReport = useCallback(() => {
     if (!model?.note) return;
-    const text = buildReportMarkdown(model.point.title, model.note, new Date());
+    const text = buildReportMarkdown(model.point.title, model.note, new Date(), readings.groups());
     downloadText(text, reportFileName(model.point.title), 'text/markdown;charset=utf-8');
-  }, [model]);
+  }, [model, readings]);
 
   if (!model) {
     return (
@@ -135,6 +144,7 @@ export default function KnowledgePage() {
               comparing={comparing}
               onToggleCompare={() => setComparing((on) => !on)}
               onExport={exportReport}
+              readingsSink={readings.sink}
               onPresent={startPresenting}
             />
           ) : (

@@ -4,6 +4,7 @@ import { topicOverviews } from '../../data/topicOverviews';
 import {
   buildContextValue,
   buildReportMarkdown,
+  createReadingsBoard,
   chooseMode,
   coreConcept,
   guideHint,
@@ -124,6 +125,28 @@ describe('lesson and report texts', () => {
       '导出时间：2024-03-05 09:07:03',
     ]);
     expect(reportFileName('地下水降落漏斗实验')).toBe('地下水降落漏斗实验-实验报告.md');
+  });
+
+  it('puts the views\' current readings under the observation line, a heading per compare group', () => {
+    const note = { background: '背景句。', method: '方法句。', conclusion: '结论句。' };
+    const board = createReadingsBoard();
+    board.sink('B 组：调整变量')([{ label: '流量', value: '90' }]);
+    board.sink('A 组：基准方案')([{ label: '流量', value: '58' }, { label: '颈部宽度', value: '79' }]);
+    board.sink('')([{ label: '流量', value: '10' }]);
+    board.sink('')(null);
+    expect(board.sink('A 组：基准方案')).toBe(board.sink('A 组：基准方案'));
+    const lines = buildReportMarkdown('曲流裁弯取直实验', note, new Date(2024, 2, 5, 9, 7, 3), board.groups()).split('\n');
+    expect(lines.slice(5, 14)).toEqual([
+      '## 观测指标',
+      '变量、阈值、结果',
+      '### A 组：基准方案',
+      '- 流量：58',
+      '- 颈部宽度：79',
+      '### B 组：调整变量',
+      '- 流量：90',
+      '## 实验结论',
+      '结论句。',
+    ]);
   });
 
   it.each([

@@ -7,7 +7,12 @@ import {
 } from '../../data/catalogue';
 import { getExhibitionById, type ExhibitionRoute, type ExhibitionStop } from '../../data/exhibitions';
 import { getExperimentNote, type ExperimentNote } from '../../data/experimentNotes';
-import type { SimulationContextValue, SimulationMode } from '../../simulation/SimulationContext';
+import type {
+  SimulationContextValue,
+  SimulationMode,
+  SimulationReading,
+  SimulationReadingsSink,
+} from '../../simulation/SimulationContext';
 import { inkOn } from '../../lib/display';
 
 export const EXPERIMENT_CATEGORY_ID = 'experiments';
@@ -122,8 +127,30 @@ export function formatLocalDateTime(date: Date): string {
   );
 }
 
-/** The Markdown experiment report, one line per entry. */
-export function buildReportMarkdown(title: string, note: ExperimentNote, exportedAt: Date): string {
+/** The current readings of one bench instance; `group` is '' outside compare mode. */
+export interface ReportReadingGroup {
+  group: string;
+  readings: readonly SimulationReading[];
+}
+
+/** The readings lines under the observation heading: one item per reading, a sub-heading per compare group. */
+export function reportReadingLines(groups: readonly ReportReadingGroup[]): string[] {
+  const lines: string[] = [];
+  for (const { group, readings } of groups) {
+    if (readings.length === 0) continue;
+    if (group) lines.push(`### ${group}`);
+    for (const r of readings) lines.push(`- ${r.label}：${r.value}`);
+  }
+  return lines;
+}
+
+/** The Markdown experiment report, one line per entry; the views' current readings follow the observation line. */
+export function buildReportMarkdown(
+  title: string,
+  note: ExperimentNote,
+  exportedAt: Date,
+  readings: readonly ReportReadingGroup[] = [],
+): string {
   return [
     `# ${title} 实验报告`,
     '## 实验背景',
@@ -132,10 +159,45 @@ export function buildReportMarkdown(title: string, note: ExperimentNote, exporte
     note.method,
     '## 观测指标',
     '变量、阈值、结果',
+    ...reportReadingLines(readings),
     '## 实验结论',
     note.conclusion,
     `导出时间：${formatLocalDateTime(exportedAt)}`,
   ].join('\n');
+}
+
+/**
+ * The readings the bench's views hand in, by compare group. Held outside React
+ * state: a slider move must not re-render the page, and only an export reads it.
+ */
+export interface ReadingsBoard {
+  /** The sink of one group; the same function for the same group every time. */
+  sink(group: string): SimulationReadingsSink;
+  /** Current readings, the single bench first, then the groups in name order. */
+  groups(): ReportReadingGroup[];
+}
+
+export function createReadingsBoard(): ReadingsBoard {
+  const current = new Map<string, readonly SimulationReading[]>();
+  const sinks = new Map<string, SimulationReadingsSink>();
+  return {
+    sink(group) {
+      let sink = sinks.get(group);
+      if (!sink) {
+        sink = (readings) => {
+          if (readings) current.set(group, readings);
+          else current.delete(group);
+        };
+        sinks.set(group, sink);
+      }
+      return sink;
+    },
+    groups() {
+      return [...current.entries()]
+        .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))
+        .map(([group, readings]) => ({ group, readings }));
+    },
+  };
 }
 
 export function reportFileName(title: string): string {

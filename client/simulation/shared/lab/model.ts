@@ -1,0 +1,130 @@
+// Pure pieces of the parametric labs: the configuration every lab is made of,
+// slider defaults, the scene background and the numbers of the shared
+// animations. No React here, so lab models can import it and stay pure.
+
+import { clamp } from '../../../lib/format';
+import type { SimulationReading } from '../../SimulationContext';
+
+export { clamp };
+
+/** Colour family of a lab: its header badge, its card's border and shadow. */
+export type LabTone =
+  | 'amber'
+  | 'blue'
+  | 'cyan'
+  | 'emerald'
+  | 'green'
+  | 'indigo'
+  | 'lime'
+  | 'orange'
+  | 'red'
+  | 'rose'
+  | 'sky'
+  | 'slate'
+  | 'stone'
+  | 'teal'
+  | 'violet'
+  | 'yellow';
+
+/** One colour stop of a scene background; an unlisted offset sits at 0 % (first) or 100 % (last). */
+export type GradientStop = readonly [color: string, offset?: number];
+
+/** A linear scene background: CSS angle in degrees and its colour stops. */
+export interface LabGradient {
+  angle: number;
+  stops: readonly GradientStop[];
+}
+
+/** One slider of a lab. Values are integers, 10 to 90 unless the lab says otherwise. */
+export interface LabParam<K extends string = string> {
+  key: K;
+  label: string;
+  defaultValue: number;
+  min?: number;
+  max?: number;
+}
+
+/** The fixed texts and looks of a lab: the frame texts, the header and the three sliders. */
+export interface LabConfig<K extends string = string> {
+  /** The knowledge id the lab serves. */
+  id: string;
+  /** Frame title, also the header title. */
+  title: string;
+  /** Frame description, also the header subtitle. */
+  description: string;
+  facts: readonly string[];
+  tip: string;
+  /** Header badge (English, shown upper case). */
+  badge: string;
+  tone: LabTone;
+  background: LabGradient;
+  params: readonly LabParam<K>[];
+}
+
+/** The current slider values of a lab, by parameter key. */
+export type LabValues<K extends string = string> = Readonly<Record<K, number>>;
+
+/** One current reading of a lab ("颈部宽度" "79"), for the experiment report. */
+export type LabReading = SimulationReading;
+
+/** A readout line of a panel: its text and its colour. */
+export interface ReadoutLine {
+  text: string;
+  color: string;
+}
+
+export const LAB_SLIDER_MIN = 10;
+export const LAB_SLIDER_MAX = 90;
+
+/** Every slider at its default: the state a lab mounts with. */
+export function labDefaults<K extends string>(params: readonly LabParam<K>[]): LabValues<K> {
+  const values = {} as Record<K, number>;
+  for (const p of params) values[p.key] = p.defaultValue;
+  return values;
+}
+
+/** The slider values as report readings, in slider order ("流量" "58"). */
+export function paramReadings<K extends string>(params: readonly LabParam<K>[], values: LabValues<K>): LabReading[] {
+  return params.map((p) => ({ label: p.label, value: String(values[p.key]) }));
+}
+
+/** A readout line's text, as the panel prints it: label, full-width colon, value. */
+export function readingText(reading: LabReading): string {
+  return `${reading.label}：${reading.value}`;
+}
+
+/** CSS of a scene background, e.g. "linear-gradient(135deg, #082f49 0%, #0f172a 48%, #451a03 100%)". */
+export function gradientCss({ angle, stops }: LabGradient): string {
+  const last = stops.length - 1;
+  const parts = stops.map(([color, offset], i) => `${color} ${offset ?? (i === last ? 100 : 0)}%`);
+  return `linear-gradient(${angle}deg, ${parts.join(', ')})`;
+}
+
+/** Bar width of a meter: 0.78 × value at full pulse, never thinner than 6, no upper bound. */
+export function meterWidth(value: number, scale = 0.78): number {
+  return Math.max(6, scale * value);
+}
+
+/** `values` text of a pulse: from a to b and back to a. */
+export function pulseValues(a: number | string, b: number | string): string {
+  return `${a};${b};${a}`;
+}
+
+/** Seconds as an SVG clock value ("1.8s"); durations below 0.05 s are lifted to it. */
+export function seconds(value: number): string {
+  return `${Math.max(0.05, Number(value.toFixed(4)))}s`;
+}
+
+/**
+ * Begin time of particle k of a stream that releases one every `delay`
+ * seconds. Negative, so the stream is already flowing when the scene appears
+ * instead of every particle waiting at the origin for its start.
+ */
+export function particleBegin(k: number, delay: number): string {
+  return k === 0 ? '0s' : `${-Number((k * delay).toFixed(4))}s`;
+}
+
+/** Where particle k of `count` rests along its path when motion is reduced: spread evenly. */
+export function particleRestFraction(k: number, count: number): number {
+  return count <= 1 ? 0 : Number(((k % count) / count).toFixed(4));
+}
