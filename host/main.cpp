@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "app/startup.hpp"
@@ -6,7 +7,9 @@
 
 int main()
 {
-    if (const int status = app::startHost(embeddedAssets(), app::hostAddress, std::cerr); status != 0) return status;
-    runTray(app::clientUrl);
+    const auto endpoint = app::endpointFor(std::getenv(app::portVariable), std::cerr);
+    if (!endpoint) return 2;
+    if (const int status = app::startHost(embeddedAssets(), endpoint->address, std::cerr); status != 0) return status;
+    runTray(endpoint->clientUrl);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "app/startup.hpp"
 
+#include <charconv>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "app/log.hpp"
@@ -25,6 +27,27 @@ ProgramServer& programServer()
 }
 
 }  // namespace
+
+std::optional<Endpoint> endpointFor(const char* portSetting, std::ostream& log)
+{
+    if (!portSetting) return Endpoint{hostAddress, clientUrl};
+    const std::string_view text(portSetting);
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    // Digits only: from_chars alone would take "80abc" as 80.
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || port < 1 || port > 65535) {
+        logLine(log, std::string(portVariable) + " 无效: \"" + std::string(text) + "\"，应为 1 到 65535 的端口号");
+        return std::nullopt;
+    }
+    const std::string hostPort = "127.0.0.1:" + std::to_string(port);
+    return Endpoint{hostPort, "http://" + hostPort + "/platform/"};
+}
+
+std::uint16_t serverPort()
+{
+    const ProgramServer& program = programServer();
+    return program.server ? http::boundPort(*program.server) : 0;
+}
 
 void runServerTask(http::Server& server, std::ostream& log)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <charconv>
 #include <condition_variable>
@@ -501,7 +502,7 @@ struct Server {
     std::condition_variable ended;
     bool closed = false;
     bool serving = false;
-    std::uint16_t port = 0;
+    std::atomic<std::uint16_t> port{0};  // read without the mutex, from any thread
     std::unique_ptr<asio::io_context> io;
     std::unique_ptr<tcp::acceptor> acceptor;
     std::unique_ptr<asio::steady_timer> backoff;
@@ -622,7 +623,7 @@ std::string listen(Server& server)
 
 std::uint16_t boundPort(const Server& server)
 {
-    return server.port;
+    return server.port.load();
 }
 
 ServeResult serve(Server& s)

@@ -28,7 +28,7 @@ ServerPtr makeServer(std::string address, Handler handler, ServerOptions options
 // Opens the listener. Returns the error text, empty on success.
 std::string listen(Server& server);
 
-// The port the listener is bound to (0 before listen).
+// The port the listener is bound to (0 before listen). Safe from any thread.
 std::uint16_t boundPort(const Server& server);
 
 struct ServeResult {

@@ -51,22 +51,6 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
     return true;
 }
 
-// Time for a browser start that should not happen to show up anyway.
-void settle() { std::this_thread::sleep_for(300ms); }
-
-std::uint16_t freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 bool accepts(std::uint16_t port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -79,8 +63,9 @@ bool accepts(std::uint16_t port)
     return ok;
 }
 
-// Children of this process that have ended but were never reaped.
-int zombieChildren()
+// Children of this process: all of them, or only those that have ended but
+// were never reaped.
+int children(bool zombiesOnly)
 {
     int count = 0;
     const std::string parent = std::to_string(::getpid());
@@ -94,7 +79,7 @@ int zombieChildren()
         std::istringstream rest(line.substr(close + 2));
         std::string state, ppid;
         rest >> state >> ppid;
-        if (state == "Z" && ppid == parent) ++count;
+        if (ppid == parent && (!zombiesOnly || state == "Z")) ++count;
     }
     return count;
 }
@@ -124,15 +109,32 @@ protected:
         previousDir = fs::current_path();
         fs::current_path(dir);
 
-        port = freePort();
+        ASSERT_NO_FATAL_FAILURE(startServer());
+    }
+
+    // The program-wide server on a port the system picks while binding it, so
+    // that tests running side by side never race for one.
+    void startServer()
+    {
+        ASSERT_EQ(app::startHost(fixtureTree(), "127.0.0.1:0", std::cerr), 0);
+        ASSERT_TRUE(waitFor([] { return app::serverPort() != 0; }));
+        port = app::serverPort();
         url = "http://127.0.0.1:" + std::to_string(port) + "/platform/";
-        ASSERT_EQ(app::startHost(fixtureTree(), "127.0.0.1:" + std::to_string(port), std::cerr), 0);
-        ASSERT_TRUE(waitFor([&] { return accepts(port); }));
+        ASSERT_TRUE(accepts(port));
+    }
+
+    // A browser start that should not happen would show up by the time every
+    // child process has ended.
+    static void settle()
+    {
+        EXPECT_TRUE(waitFor([] { return children(false) == 0; })) << "a child process kept running";
     }
 
     void TearDown() override
     {
         closeServer();
+        // A browser start still running would write into the folder removed below.
+        settle();
         standin::reset();
         fs::current_path(previousDir);
         for (const auto& [name, value] : savedEnv) {
@@ -292,7 +294,7 @@ TEST_F(TrayShell, ClicksOpenTheBrowserAndOnlyAConfirmedRightClickQuits)
     EXPECT_FALSE(accepts(port)) << "the server is closed once the loop ends";
     EXPECT_EQ(opened(), std::vector<std::string>(4, url));
     EXPECT_EQ(lines("sockets"), std::vector<std::string>(4, "0")) << "the browser gets none of the server's sockets";
-    EXPECT_TRUE(waitFor([] { return zombieChildren() == 0; })) << "every browser start is reaped";
+    EXPECT_TRUE(waitFor([] { return children(true) == 0; })) << "every browser start is reaped";
 }
 
 TEST_F(TrayShell, ASignalQuitsLikeAConfirmedRightClick)
@@ -400,8 +402,7 @@ TEST_F(TrayShell, SetUpFailures)
         standin::reset();
         fs::remove(dir / "opened");
         if (!accepts(port)) {
-            ASSERT_EQ(app::startHost(fixtureTree(), "127.0.0.1:" + std::to_string(port), std::cerr), 0);
-            ASSERT_TRUE(waitFor([&] { return accepts(port); }));
+            ASSERT_NO_FATAL_FAILURE(startServer());
         }
         standin::setFaults(c.faults);
 
