@@ -42,7 +42,10 @@
     return r === 0 ? 0 : r; // no -0
   }
 
-  /** Screen angle of the Moon around the Earth (y down); at day 0 it is on the Sun's side. */
+  /**
+   * Angle of the Moon around the Earth, counted counter-clockwise on screen from
+   * the right, as seen from above the North Pole; at day 0 it is on the Sun's side.
+   */
   function moonAngle(d) {
     return SUN_ANGLE + (TAU * normDay(d)) / MONTH;
   }
@@ -73,7 +76,7 @@
     return { kind: 'transition', name: TRANSITION.name, reason: TRANSITION.reason, tip: TRANSITION.tip };
   }
 
-  /** Whole degrees of the Moon's screen angle, in [0, 360). */
+  /** Whole degrees of the Moon's angle (counter-clockwise from the right, the Sun at 180°), in [0, 360). */
   function bearingDegrees(mu) {
     return ((Math.round((mu * 180) / Math.PI) % 360) + 360) % 360;
   }
@@ -144,7 +147,22 @@
     return playing ? '暂停播放' : '自动播放';
   }
 
-  /** Radius of the tide-water outline at screen angle theta for Moon angle mu. */
+  /**
+   * Offset on the canvas (y pointing down) of a point `radius` from the origin at
+   * `angle` counted counter-clockwise: the Moon orbits the way the Earth turns,
+   * counter-clockwise seen from above the North Pole.
+   */
+  function toScreen(radius, angle) {
+    var y = -radius * Math.sin(angle);
+    return { x: radius * Math.cos(angle), y: y === 0 ? 0 : y };
+  }
+
+  /** Direction on the canvas of an angle counted counter-clockwise, as a canvas angle (y down). */
+  function screenAngle(angle) {
+    return -angle;
+  }
+
+  /** Radius of the tide-water outline at angle theta (counted like the Moon's) for Moon angle mu. */
   function tideRadius(theta, mu) {
     return 100 + 28 * Math.cos(2 * (theta - mu)) + 13 * Math.cos(2 * (theta - SUN_ANGLE)) + 2.5 * Math.sin(9 * theta + mu);
   }
@@ -155,7 +173,7 @@
     for (var deg = 0; deg <= 360; deg += 2) {
       var theta = (deg * Math.PI) / 180;
       var r = tideRadius(theta, mu);
-      points.push({ x: r * Math.cos(theta), y: r * Math.sin(theta) });
+      points.push(toScreen(r, theta));
     }
     return points;
   }
@@ -199,6 +217,18 @@
     return stars;
   }
 
+  /**
+   * Shade over the Moon's disc: sunlight comes from the Sun's side, so the half
+   * facing the Sun is the light one at every phase. `from` is the sunward edge.
+   */
+  function moonShade(moon) {
+    var sunward = toScreen(moon.r, SUN_ANGLE);
+    return {
+      from: { x: moon.x + sunward.x, y: moon.y + sunward.y, alpha: 0.12 },
+      to: { x: moon.x - sunward.x, y: moon.y - sunward.y, alpha: 0.42 }
+    };
+  }
+
   /** Positions on the space canvas (w × h drawing units). */
   function spaceLayout(d, w, h) {
     var width = w || 1100;
@@ -207,11 +237,12 @@
     var cy = height / 2;
     var orbit = 0.32 * Math.min(width, height);
     var mu = moonAngle(d);
+    var moon = toScreen(orbit, mu);
     return {
       earth: { x: cx, y: cy, r: 82 },
       orbit: orbit,
       sun: { x: cx - orbit - 210, y: cy, r: 74 },
-      moon: { x: cx + orbit * Math.cos(mu), y: cy + orbit * Math.sin(mu), r: 30 },
+      moon: { x: cx + moon.x, y: cy + moon.y, r: 30 },
       moonAngle: mu
     };
   }
@@ -238,6 +269,9 @@
     playLabel: playLabel,
     tideRadius: tideRadius,
     tideOutline: tideOutline,
+    toScreen: toScreen,
+    screenAngle: screenAngle,
+    moonShade: moonShade,
     litSpan: litSpan,
     curvePoints: curvePoints,
     curveX: curveX,
@@ -467,7 +501,7 @@
     });
   }
 
-  function drawMoon(ctx, moon, psi) {
+  function drawMoon(ctx, moon) {
     var x = moon.x;
     var y = moon.y;
     var r = moon.r;
@@ -481,10 +515,10 @@
     ctx.fill();
     drawCraters(ctx, x, y, r, 'rgba(113, 123, 139, 0.42)');
 
-    var waxing = psi < Math.PI;
-    var shade = ctx.createLinearGradient(x - r, y, x + r, y);
-    shade.addColorStop(0, 'rgba(0, 0, 0, ' + (waxing ? 0.12 : 0.44) + ')');
-    shade.addColorStop(1, 'rgba(0, 0, 0, ' + (waxing ? 0.42 : 0.1) + ')');
+    var s = moonShade(moon);
+    var shade = ctx.createLinearGradient(s.from.x, s.from.y, s.to.x, s.to.y);
+    shade.addColorStop(0, 'rgba(0, 0, 0, ' + s.from.alpha + ')');
+    shade.addColorStop(1, 'rgba(0, 0, 0, ' + s.to.alpha + ')');
     ctx.fillStyle = shade;
     ctx.beginPath();
     ctx.arc(x, y, r, 0, TAU);
@@ -534,7 +568,9 @@
     var earth = layout.earth;
     var moon = layout.moon;
     var sun = layout.sun;
-    var mu = layout.moonAngle;
+    // Canvas angles (y down) of the two directions.
+    var sunAngle = screenAngle(SUN_ANGLE);
+    var moonDir = screenAngle(layout.moonAngle);
     ctx.save();
     ctx.lineWidth = 2;
     ctx.setLineDash([10, 8]);
@@ -550,16 +586,16 @@
     ctx.stroke();
     ctx.restore();
 
-    var sunTip = drawArrowLine(ctx, earth, SUN_ANGLE, layout.orbit * 0.55);
+    var sunTip = drawArrowLine(ctx, earth, sunAngle, layout.orbit * 0.55);
     // Lifted off the line: near new moon the Moon arrow runs along the same line.
-    drawGuideText(ctx, '太阳方向', sunTip.x + Math.cos(SUN_ANGLE) * 14, sunTip.y + Math.sin(SUN_ANGLE) * 14 - 14, Math.cos(SUN_ANGLE), Math.sin(SUN_ANGLE));
+    drawGuideText(ctx, '太阳方向', sunTip.x + Math.cos(sunAngle) * 14, sunTip.y + Math.sin(sunAngle) * 14 - 14, Math.cos(sunAngle), Math.sin(sunAngle));
 
     // The Moon arrow stops at the Moon's rim so its head stays visible; its label
     // goes 14 px out beside the Moon (on the upper side of the arrow, away from the
     // boxed Moon label below), since straight beyond the tip lies the Moon itself.
-    drawArrowLine(ctx, earth, mu, layout.orbit - moon.r - 4);
-    var nx = -Math.sin(mu);
-    var ny = Math.cos(mu);
+    drawArrowLine(ctx, earth, moonDir, layout.orbit - moon.r - 4);
+    var nx = -Math.sin(moonDir);
+    var ny = Math.cos(moonDir);
     if (ny > 0 || (ny === 0 && nx < 0)) {
       nx = -nx;
       ny = -ny;
@@ -602,7 +638,7 @@
     drawOrbit(ctx, layout.earth, layout.orbit);
     drawTideWater(ctx, layout.earth, layout.moonAngle);
     drawEarth(ctx, layout.earth);
-    drawMoon(ctx, layout.moon, r.phaseAngle);
+    drawMoon(ctx, layout.moon);
     if (guides) drawGuides(ctx, layout);
     drawBoxLabel(ctx, '太阳固定在地球左侧', layout.sun.x, layout.sun.y + 112);
     drawBoxLabel(ctx, '地球与潮汐水体', layout.earth.x, layout.earth.y + 132);

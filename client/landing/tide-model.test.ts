@@ -40,6 +40,10 @@ interface TideModel {
   playLabel(playing: boolean): string;
   tideRadius(theta: number, mu: number): number;
   tideOutline(mu: number): { x: number; y: number }[];
+  moonShade(moon: { x: number; y: number; r: number }): {
+    from: { x: number; y: number; alpha: number };
+    to: { x: number; y: number; alpha: number };
+  };
   litSpan(y: number, psi: number, r: number): { from: number; to: number } | null;
   curvePoints(): { x: number; y: number }[];
   curveX(day: number): number;
@@ -225,10 +229,44 @@ describe('drawing geometry', () => {
     // Day 0: the Moon sits between the Earth and the Sun.
     expect(l.moon.x).toBeCloseTo(594 - 230.4, 9);
     expect(l.moon.y).toBeCloseTo(360, 9);
-    // First quarter: the Moon is above the Earth on screen (y points down).
+    // First quarter: a quarter turn counter-clockwise from the Sun's side puts the Moon below the Earth (y points down).
     const q = model.spaceLayout(29.5 / 4);
     expect(q.moon.x).toBeCloseTo(594, 9);
-    expect(q.moon.y).toBeCloseTo(360 - 230.4, 9);
+    expect(q.moon.y).toBeCloseTo(360 + 230.4, 9);
+  });
+
+  it('moves the Moon counter-clockwise on screen, the way the Earth turns seen from above the North Pole', () => {
+    for (let day = 0; day < model.MONTH; day += 0.5) {
+      const a = model.spaceLayout(day);
+      const b = model.spaceLayout(day + 0.1);
+      const ax = a.moon.x - a.earth.x;
+      const ay = a.moon.y - a.earth.y;
+      const bx = b.moon.x - b.earth.x;
+      const by = b.moon.y - b.earth.y;
+      // With y pointing down, a counter-clockwise step has a negative cross product.
+      expect(ax * by - ay * bx).toBeLessThan(0);
+    }
+  });
+
+  it('draws the Moon where its bearing says: counter-clockwise from the right, the Sun at 180°', () => {
+    for (let day = 0; day < model.MONTH; day += 0.7) {
+      const l = model.spaceLayout(day);
+      const drawn = (Math.atan2(-(l.moon.y - l.earth.y), l.moon.x - l.earth.x) * 180) / Math.PI;
+      const gap = Math.abs((((drawn - model.readout(day).bearing) % 360) + 540) % 360 - 180);
+      expect(gap).toBeLessThanOrEqual(0.5);
+    }
+  });
+
+  it('keeps the lit half of the Moon toward the Sun at every phase', () => {
+    for (let day = 0; day < model.MONTH; day += 0.1) {
+      const l = model.spaceLayout(day);
+      const shade = model.moonShade(l.moon);
+      // The light end of the shade is the one nearer the Sun.
+      expect(shade.from.alpha).toBeLessThan(shade.to.alpha);
+      expect(Math.hypot(shade.from.x - l.sun.x, shade.from.y - l.sun.y)).toBeLessThan(
+        Math.hypot(shade.to.x - l.sun.x, shade.to.y - l.sun.y),
+      );
+    }
   });
 
   it('bulges the tide water toward and away from the Moon', () => {
@@ -236,6 +274,11 @@ describe('drawing geometry', () => {
     const along = model.tideRadius(mu, mu);
     const across = model.tideRadius(mu + Math.PI / 2, mu);
     expect(along).toBeGreaterThan(across + 20);
+    // The drawn outline reaches furthest on the drawn Moon's side.
+    const l = model.spaceLayout(7.4);
+    const farthest = model.tideOutline(mu).reduce((best, p) => (Math.hypot(p.x, p.y) > Math.hypot(best.x, best.y) ? p : best));
+    const towardMoon = (farthest.x * (l.moon.x - l.earth.x) + farthest.y * (l.moon.y - l.earth.y)) / l.orbit;
+    expect(Math.abs(towardMoon)).toBeGreaterThan(0.95 * Math.hypot(farthest.x, farthest.y));
     const outline = model.tideOutline(mu);
     expect(outline).toHaveLength(181);
     expect(outline[0].x).toBeCloseTo(outline[180].x, 9);
