@@ -1,0 +1,166 @@
+import { roundHalfUp } from '../../../lib/format';
+
+/** A point in view-box units (y grows downward). */
+export interface Point {
+  x: number;
+  y: number;
+}
+
+const num = (v: number) => String(roundHalfUp(v, 2));
+
+/** "M x y L x y …" through the points; closed with Z when asked. */
+export function polylinePath(points: readonly Point[], closed = false): string {
+  if (points.length === 0) return '';
+  const [first, ...rest] = points;
+  return `M ${num(first.x)} ${num(first.y)}${rest.map((p) => ` L ${num(p.x)} ${num(p.y)}`).join('')}${closed ? ' Z' : ''}`;
+}
+
+/** "x,y x,y …" for a polygon's points attribute. */
+export function pointsAttr(points: readonly Point[]): string {
+  return points.map((p) => `${num(p.x)},${num(p.y)}`).join(' ');
+}
+
+// ---- Dunes ----
+
+/** Which way the wind blows along the picture: +1 to the right, −1 to the left. */
+export type WindDirection = 1 | -1;
+
+export interface DuneSpec {
+  /** Where the dune's foot on the windward side stands. */
+  x: number;
+  /** The ground line. */
+  baseY: number;
+  height: number;
+  /** Horizontal run of the gentle windward slope. */
+  windward: number;
+  /** Horizontal run of the steep slip face on the lee side. */
+  lee: number;
+  wind: WindDirection;
+}
+
+export interface DuneShape {
+  windwardFoot: Point;
+  crest: Point;
+  leeFoot: Point;
+  /** Closed outline: windward slope (slightly convex), crest, slip face, back along the ground. */
+  path: string;
+}
+
+/**
+ * The profile of a dune: the wind pushes sand up a long gentle windward slope
+ * and it slides down a short steep slip face on the lee side, so the crest
+ * stands downwind of the dune's middle.
+ */
+export function duneShape({ x, baseY, height, windward, lee, wind }: DuneSpec): DuneShape {
+  const windwardFoot = { x, y: baseY };
+  const crest = { x: x + wind * windward, y: baseY - height };
+  const leeFoot = { x: crest.x + wind * lee, y: baseY };
+  // The control point bows the windward slope up a little, as a wind-shaped back does.
+  const control = { x: x + wind * windward * 0.55, y: baseY - height * 0.78 };
+  const path =
+    `M ${num(windwardFoot.x)} ${num(windwardFoot.y)} Q ${num(control.x)} ${num(control.y)} ${num(crest.x)} ${num(crest.y)}` +
+    ` L ${num(leeFoot.x)} ${num(leeFoot.y)} Z`;
+  return { windwardFoot, crest, leeFoot, path };
+}
+
+/** Mean slope (rise over run) of the windward side and of the lee side. */
+export function duneSlopes(dune: DuneShape): { windward: number; lee: number } {
+  const rise = dune.windwardFoot.y - dune.crest.y;
+  return {
+    windward: rise / Math.abs(dune.crest.x - dune.windwardFoot.x),
+    lee: rise / Math.abs(dune.leeFoot.x - dune.crest.x),
+  };
+}
+
+/** A train of equal dunes, each starting where the previous one's lee foot ends. */
+export function duneTrain(first: DuneSpec, count: number): DuneShape[] {
+  const dunes: DuneShape[] = [];
+  let x = first.x;
+  for (let i = 0; i < count; i += 1) {
+    const dune = duneShape({ ...first, x });
+    dunes.push(dune);
+    x = dune.leeFoot.x;
+  }
+  return dunes;
+}
+
+// ---- V-shaped valley in cross-section ----
+
+export interface VValleySpec {
+  /** Left end of the ground surface. */
+  x: number;
+  /** Ground surface. */
+  top: number;
+  /** Width of the valley at the surface. */
+  width: number;
+  depth: number;
+  /** Depth of the stream in the valley floor. */
+  water: number;
+  /** Rock shown beside the valley on each side, and under its floor. */
+  margin: number;
+}
+
+export interface VValleyShape {
+  /** Rock with the V notch cut into its top. */
+  rock: string;
+  /** The stream: a horizontal surface between the valley walls and the floor's point. */
+  water: string;
+  floor: Point;
+  waterSurfaceY: number;
+}
+
+/**
+ * A river-cut valley in cross-section: rock on both sides and below, a V
+ * notch in its top, and the stream lying in the bottom of the notch with a
+ * level surface.
+ */
+export function vValley({ x, top, width, depth, water, margin }: VValleySpec): VValleyShape {
+  const left = x + margin;
+  const right = left + width;
+  const floor = { x: left + width / 2, y: top + depth };
+  const rockBottom = floor.y + margin * 0.5;
+  const rock = polylinePath(
+    [
+      { x, y: top },
+      { x: left, y: top },
+      floor,
+      { x: right, y: top },
+      { x: right + margin, y: top },
+      { x: right + margin, y: rockBottom },
+      { x, y: rockBottom },
+    ],
+    true,
+  );
+  const waterSurfaceY = floor.y - water;
+  // Where the walls meet the water surface: the walls run straight from the rim to the floor.
+  const half = (width / 2) * (water / depth);
+  const waterPath = polylinePath(
+    [
+      { x: floor.x - half, y: waterSurfaceY },
+      { x: floor.x + half, y: waterSurfaceY },
+      floor,
+    ],
+    true,
+  );
+  return { rock, water: waterPath, floor, waterSurfaceY };
+}
+
+// ---- Moving particles ----
+
+export interface Drifter {
+  x: number;
+  y: number;
+  /** Seconds before the first run. */
+  delay: number;
+}
+
+/**
+ * Keyframes of a particle carried one way: it fades in, travels by (dx, dy)
+ * and fades out, then starts again from its place. A carried grain never
+ * travels back against the flow that carries it.
+ */
+export const CARRIED_KEY_TIMES = '0;0.15;0.85;1';
+
+export function carriedOpacity(peak: number): string {
+  return `0;${peak};${peak};0`;
+}
