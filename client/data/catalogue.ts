@@ -86,7 +86,7 @@ export const categories: Category[] = [
           {
             id: 'day-night',
             title: '昼夜交替与时差',
-            description: '晨昏线把地球分为昼半球和夜半球，随地球自转各地昼夜交替，不同经度的地方时和区时各不相同',
+            description: '晨昏线把地球分为昼半球和夜半球，随地球自转各地昼夜交替，地方时随经度变化，同一时区内使用统一的区时',
             keywords: ['昼夜', '晨昏线', '时区', '区时'],
           },
           {
@@ -158,7 +158,7 @@ export const categories: Category[] = [
           {
             id: 'ocean-currents',
             title: '洋流',
-            description: '世界洋流以副热带海区为中心形成大洋环流，暖流增温增湿、寒流降温减湿，寒暖流交汇处形成大渔场',
+            description: '世界洋流以副热带海区为中心形成大洋环流，北半球中高纬还有副极地环流、南半球有西风漂流，暖流增温增湿、寒流降温减湿，寒暖流交汇处形成大渔场',
             keywords: ['暖流', '寒流', '洋流分布', '渔场'],
           },
           {
@@ -248,7 +248,7 @@ export const categories: Category[] = [
           {
             id: 'soil-types',
             title: '土壤类型与分布',
-            description: '我国土壤类型地域差异明显，东北多黑土、南方多红壤、黄土高原广布黄土，水稻土是长期水耕形成的人为土壤',
+            description: '我国土壤类型地域差异明显，东北多黑土、南方多红壤、黄土高原在黄土母质上发育黄绵土，水稻土是长期水耕形成的人为土壤',
             keywords: ['黑土', '红壤', '黄土', '水稻土', '土壤分布'],
           },
           {
@@ -516,7 +516,7 @@ export const categories: Category[] = [
           {
             id: 'monsoon',
             title: '季风气候',
-            description: '海陆热力性质差异和气压带风带季节移动形成季风，夏季风从海洋带来雨季，冬季风寒冷干燥形成旱季',
+            description: '海陆热力性质差异和气压带风带季节移动形成季风，夏季风从海洋带来雨季，冬季风从大陆吹来、干燥少雨形成旱季(东亚冬季风还很寒冷)',
             keywords: ['夏季风', '冬季风', '雨季', '旱季'],
           },
         ],
@@ -564,7 +564,7 @@ export const categories: Category[] = [
           {
             id: 'mountain-vertical-zones',
             title: '山地垂直地域分异',
-            description: '山地自然带随海拔垂直更替，基带由山地所在纬度决定，雪线高度和自然带谱受坡向与降水影响',
+            description: '山地自然带随海拔垂直更替，基带是山麓所在的水平自然带，由纬度和干湿状况(距海远近)决定，雪线高度和自然带谱受坡向与降水影响',
             keywords: ['垂直', '自然带', '基带', '雪线', '坡向'],
           },
           {

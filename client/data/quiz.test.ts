@@ -112,6 +112,18 @@ describe('question bank', () => {
     expect(tally).toEqual({ easy: 63, medium: 36, hard: 3 });
   });
 
+  it('does not give the answer away by its length', () => {
+    // A student who always picks the longest (or the shortest) option must not do much better than chance.
+    const length = (text: string) => [...text].length;
+    const share = (pick: (own: number, others: number[]) => boolean) =>
+      quizBank.filter((q) => {
+        const lengths = q.options.map(length);
+        return pick(lengths[q.answer], lengths.filter((_, i) => i !== q.answer));
+      }).length / quizBank.length;
+    expect(share((own, others) => others.every((n) => n < own))).toBeLessThanOrEqual(1 / 3);
+    expect(share((own, others) => others.every((n) => n > own))).toBeLessThanOrEqual(1 / 3);
+  });
+
   it('spreads the right option over all four positions', () => {
     const positions = [0, 0, 0, 0];
     for (const q of quizBank) positions[q.answer] += 1;
@@ -140,10 +152,12 @@ describe('question bank', () => {
     {
       id: 'q157',
       knowledgeId: 'carbon-cycle',
-      question: '地球上最大的碳库是？',
+      // The stem names the total store, rock included, so the ocean (the largest active store) is not an answer too.
+      question: '把岩石中储存的碳也计算在内，地球上储碳总量最大的碳库是？',
       options: ['大气圈', '生物圈', '岩石圈', '水圈'],
       answer: 2,
-      explanation: '岩石圈(主要是碳酸盐岩和化石燃料)是地球上最大的碳库，储存了约99.9%的碳。',
+      explanation:
+        '岩石圈储存的碳主要是碳酸盐岩(如石灰岩)中的碳和分散在沉积岩中的有机碳，化石燃料只占其中很小一部分；其储量远超其他圈层，约占地球碳总量的99.9%。海洋(水圈)是最大的活跃碳库，与大气交换频繁。',
       difficulty: 'hard',
     },
   ])('carries $id as written', (record) => {
