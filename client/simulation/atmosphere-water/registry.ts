@@ -3,6 +3,7 @@ import type { SimulationLoader } from '../../data/simulationRegistry';
 /** Atmosphere and water: knowledge id → view loader (each view its own chunk). */
 export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = {
   'atmosphere-structure': () => import('./atmosphere-structure/AtmosphereStructureSimulation'),
+  'heat-balance': () => import('./heat-balance/HeatBalanceSimulation'),
   'climate-types': () => import('./climate-types/ClimateTypesSimulation'),
   'vegetation-zones': () => import('./climate-types/ClimateTypesSimulation'),
 };

@@ -53,7 +53,7 @@ function AtmosphereStructureScene() {
 
   return (
     <>
-      <div className="flex min-h-[400px] items-center justify-center rounded-2xl bg-gradient-to-b from-sky-100 via-cyan-50 to-indigo-100 p-2">
+      <div className="flex sm:min-h-[400px] items-center justify-center rounded-2xl bg-gradient-to-b from-sky-100 via-cyan-50 to-indigo-100 p-2">
         <svg viewBox="0 0 600 350" className="h-auto w-full max-w-3xl" role="img" aria-label="大气垂直分层与温度变化示意图">
           <rect x={50} y={280} width={500} height={50} rx={10} fill="#22c55e" />
           <text x={300} y={310} textAnchor="middle" fill="#064e3b" fontSize={14} fontWeight={800}>
