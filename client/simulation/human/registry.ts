@@ -3,4 +3,5 @@ import type { SimulationLoader } from '../../data/simulationRegistry';
 /** Human geography: knowledge id → view loader (each view its own chunk). */
 export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'population-growth': () => import('./population-growth/PopulationGrowthSimulation'),
+  'population-migration': () => import('./population-migration/PopulationMigrationSimulation'),
 };
