@@ -3,4 +3,5 @@ import type { SimulationLoader } from '../../data/simulationRegistry';
 /** Landforms: knowledge id → view loader (each view its own chunk). */
 export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'internal-forces': () => import('./internal-forces/InternalForcesSimulation'),
+  'plate-tectonics': () => import('./plate-tectonics/PlateTectonicsSimulation'),
 };
