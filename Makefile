@@ -53,9 +53,14 @@ build: deps client host
 run: build
 	cd $(HOST_BUILD) && ./quarnel
 
-# Every suite, then one summary line "N passed, N failed" over all of them.
-test: deps client host
-	tools/run-tests.sh
+# Builds, runs every suite, then one summary line "N passed, N failed" over
+# all of them; a failed build ends in that line too. `make test-only` skips
+# the build. E2E_PORT=... SMOKE_PORT=... run the tests' hosts off port 8080.
+test:
+	+tools/run-tests.sh
+
+test-only:
+	tools/run-tests.sh --no-build
 
 windows: deps client
 	tools/build-windows.sh
