@@ -4,4 +4,5 @@ import type { SimulationLoader } from '../../data/simulationRegistry';
 export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'population-growth': () => import('./population-growth/PopulationGrowthSimulation'),
   'population-migration': () => import('./population-migration/PopulationMigrationSimulation'),
+  'population-distribution': () => import('./population-distribution/PopulationDistributionSimulation'),
 };

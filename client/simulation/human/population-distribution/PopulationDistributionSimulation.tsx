@@ -1,0 +1,139 @@
+import { memo, useState } from 'react';
+import { framedView } from '../../shared/SceneFrame';
+import { SceneCard } from '../../shared/SceneCard';
+import { Loop } from '../../shared/Loop';
+import { AccentBullets, RingChoice, TopicPanel } from '../../shared/TopicPanels';
+import { useSvgIds } from '../../shared/useSvgIds';
+import {
+  CONTINENTS,
+  FACTOR_PANELS,
+  POPULATION_DISTRIBUTION_FRAME,
+  REGIONS,
+  SPECKS,
+  isDense,
+  region,
+  regionLook,
+  type RegionId,
+} from './model';
+
+export const PopulationDistributionSimulation = framedView(
+  'PopulationDistributionSimulation',
+  POPULATION_DISTRIBUTION_FRAME,
+  PopulationDistributionContent,
+);
+
+export default PopulationDistributionSimulation;
+
+function PopulationDistributionContent() {
+  const [selected, setSelected] = useState<RegionId | null>(null);
+  const chosen = selected ? region(selected) : undefined;
+  return (
+    <>
+      <SceneCard backdrop="sky-emerald">
+        <WorldPanel onSelect={setSelected} />
+      </SceneCard>
+
+      <div className="grid grid-cols-2 gap-2 md:grid-cols-3" role="group" aria-label="人口分布区域">
+        {REGIONS.map((r) => (
+          <RingChoice
+            key={r.id}
+            selected={selected === r.id}
+            onSelect={() => setSelected(r.id)}
+            style={{ backgroundColor: isDense(r) ? 'rgba(239, 68, 68, 0.2)' : 'rgba(59, 130, 246, 0.2)' }}
+          >
+            <span className="block text-sm font-bold">{r.name}</span>
+            <span className="block text-xs text-[var(--text-secondary)]">密度：{r.density}</span>
+          </RingChoice>
+        ))}
+      </div>
+
+      {chosen ? (
+        <TopicPanel title={chosen.name}>
+          <p className="text-sm text-[var(--text-secondary)]">
+            <span className="font-semibold text-[var(--text-primary)]">分布原因：</span>
+            {chosen.reason}
+          </p>
+        </TopicPanel>
+      ) : null}
+
+      <div className="grid grid-cols-2 gap-3">
+        {FACTOR_PANELS.map((panel) => (
+          <TopicPanel key={panel.title} title={panel.title}>
+            <ul className="space-y-1 text-sm text-[var(--text-secondary)]">
+              {panel.items.map((item) => (
+                <li key={item}>{item}</li>
+              ))}
+            </ul>
+          </TopicPanel>
+        ))}
+      </div>
+
+      <AccentBullets items={POPULATION_DISTRIBUTION_FRAME.facts ?? []} />
+    </>
+  );
+}
+
+/** Drawn once per visit: selecting a region changes nothing on the panel. */
+const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: RegionId) => void }) {
+  const ids = useSvgIds('land');
+  return (
+    <svg viewBox="0 0 700 300" className="h-auto w-full max-w-4xl" role="img" aria-label="世界人口分布示意图">
+      <defs>
+        <clipPath id={ids.land}>
+          {CONTINENTS.map((c) => (
+            <path key={c.name} d={c.path} />
+          ))}
+        </clipPath>
+      </defs>
+      <rect x={50} y={30} width={600} height={240} rx={18} fill="#0f172a" />
+      {CONTINENTS.map((c) => (
+        <path key={c.name} d={c.path} fill="#14532d" opacity={0.85} />
+      ))}
+      {/* People live on land: the specks show only where they fall on a continent. */}
+      <g clipPath={`url(#${ids.land})`} fill="#bae6fd">
+        {SPECKS.map((s) => (
+          <circle key={`${s.x},${s.y}`} cx={s.x} cy={s.y} r={1.6} opacity={0.25}>
+            <Loop attr="opacity" values="0.1;0.45;0.1" dur={2} begin={s.begin} />
+          </circle>
+        ))}
+      </g>
+
+      {REGIONS.map((r) => {
+        const look = regionLook(r);
+        return (
+          <g key={r.id}>
+            <ellipse
+              cx={r.cx}
+              cy={r.cy}
+              rx={r.rx}
+              ry={r.ry}
+              fill={look.fill}
+              style={{ opacity: look.opacity, ['--hover-opacity' as string]: look.hoverOpacity }}
+              className="cursor-pointer transition-opacity hover:![opacity:var(--hover-opacity)]"
+              data-region={r.id}
+              onClick={() => onSelect(r.id)}
+            />
+            <text x={r.cx} y={r.cy + 5} fontSize={look.labelSize} fill={look.labelColor} textAnchor="middle" pointerEvents="none">
+              {r.name}
+            </text>
+          </g>
+        );
+      })}
+      <ellipse cx={550} cy={120} rx={44} ry={34} fill="none" stroke="#fecaca" strokeWidth={2} opacity={0.75} pointerEvents="none">
+        <Loop attr="rx" values="44;58;44" dur={2} />
+        <Loop attr="ry" values="34;48;34" dur={2} />
+      </ellipse>
+
+      <g fontSize={10} fill="#cbd5e1">
+        <rect x={550} y={230} width={15} height={15} fill="#ef4444" opacity={0.6} />
+        <text x={570} y={242}>
+          人口稠密
+        </text>
+        <rect x={630} y={230} width={15} height={15} fill="#3b82f6" opacity={0.4} />
+        <text x={650} y={242}>
+          人口稀疏
+        </text>
+      </g>
+    </svg>
+  );
+});
