@@ -6,4 +6,7 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'heat-balance': () => import('./heat-balance/HeatBalanceSimulation'),
   'climate-types': () => import('./climate-types/ClimateTypesSimulation'),
   'vegetation-zones': () => import('./climate-types/ClimateTypesSimulation'),
+  'water-cycle': () => import('./water-cycle/WaterCycleSimulation'),
+  'watershed-response': () => import('./water-cycle/WaterCycleSimulation'),
+  groundwater: () => import('./water-cycle/WaterCycleSimulation'),
 };
