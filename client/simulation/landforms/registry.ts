@@ -4,4 +4,6 @@ import type { SimulationLoader } from '../../data/simulationRegistry';
 export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'internal-forces': () => import('./internal-forces/InternalForcesSimulation'),
   'plate-tectonics': () => import('./plate-tectonics/PlateTectonicsSimulation'),
+  'external-forces': () => import('./external-forces/ExternalForcesSimulation'),
+  'internal-external-interaction': () => import('./external-forces/ExternalForcesSimulation'),
 };

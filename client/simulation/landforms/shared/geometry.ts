@@ -164,3 +164,42 @@ export const CARRIED_KEY_TIMES = '0;0.15;0.85;1';
 export function carriedOpacity(peak: number): string {
   return `0;${peak};${peak};0`;
 }
+
+// ---- Curves sampled into points ----
+
+/** One quadratic Bézier piece: control point and end point. */
+export interface QuadTo {
+  c: Point;
+  to: Point;
+}
+
+/** Points along a chain of quadratic pieces from `start`, `steps` per piece. */
+export function sampleQuadratics(start: Point, pieces: readonly QuadTo[], steps = 24): Point[] {
+  const points: Point[] = [start];
+  let from = start;
+  for (const { c, to } of pieces) {
+    for (let i = 1; i <= steps; i += 1) {
+      const t = i / steps;
+      const u = 1 - t;
+      points.push({ x: u * u * from.x + 2 * u * t * c.x + t * t * to.x, y: u * u * from.y + 2 * u * t * c.y + t * t * to.y });
+    }
+    from = to;
+  }
+  return points;
+}
+
+/** "M … Q … Q …" of a chain of quadratic pieces. */
+export function quadraticPath(start: Point, pieces: readonly QuadTo[]): string {
+  return `M ${num(start.x)} ${num(start.y)}${pieces.map(({ c, to }) => ` Q ${num(c.x)} ${num(c.y)} ${num(to.x)} ${num(to.y)}`).join('')}`;
+}
+
+/** The height of a line that runs left to right through `points`, at x (clamped to its ends). */
+export function yAt(points: readonly Point[], x: number): number {
+  if (x <= points[0].x) return points[0].y;
+  for (let i = 1; i < points.length; i += 1) {
+    const a = points[i - 1];
+    const b = points[i];
+    if (x <= b.x) return a.y + ((b.y - a.y) * (x - a.x)) / (b.x - a.x || 1);
+  }
+  return points[points.length - 1].y;
+}
