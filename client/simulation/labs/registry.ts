@@ -2,4 +2,11 @@ import type { SimulationLoader } from '../../data/simulationRegistry';
 
 /** Experiment labs and topic models: knowledge id → view loader (each view its own chunk). */
 export const labViews: Readonly<Record<string, SimulationLoader>> = {
+  'urban-flood-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'albedo-temperature-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'meander-cutoff-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'coastal-erosion-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'groundwater-pollution-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'dune-migration-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'loess-deposition-lab': () => import('./extra/ExtraExperimentSimulation'),
 };

@@ -44,16 +44,21 @@ export interface PulseProps {
   dur: number;
   /** Seconds before the first cycle. */
   begin?: number;
+  /**
+   * False for one-way motion that starts over each cycle (falling rain, a
+   * rising wisp): from → to, then a jump back to `from`.
+   */
+  returns?: boolean;
 }
 
 /** Put inside an element: runs one of its attributes from `from` to `to` and back, forever. */
-export function Pulse({ attr, from, to, dur, begin }: PulseProps) {
+export function Pulse({ attr, from, to, dur, begin, returns = true }: PulseProps) {
   const moving = useLabMotion();
   if (!moving) return null;
   return (
     <animate
       attributeName={attr}
-      values={pulseValues(from, to)}
+      values={returns ? pulseValues(from, to) : `${from};${to}`}
       dur={seconds(dur)}
       begin={begin ? seconds(begin) : undefined}
       repeatCount="indefinite"
@@ -120,13 +125,15 @@ export interface ParticlesProps {
   dur: number;
   /** Seconds between two particles. */
   delay: number;
+  /** Seconds the whole stream is shifted by (streams that interleave). */
+  phase?: number;
   radius: number | ((k: number) => number);
   fill: string | ((k: number) => string);
   opacity?: number | ((k: number) => number);
 }
 
 /** A stream of small circles along a path; with reduced motion they rest spread along it. */
-export function Particles({ path, count, dur, delay, radius, fill, opacity }: ParticlesProps) {
+export function Particles({ path, count, dur, delay, phase = 0, radius, fill, opacity }: ParticlesProps) {
   const moving = useLabMotion();
   const at = <T,>(v: T | ((k: number) => T), k: number): T => (typeof v === 'function' ? (v as (k: number) => T)(k) : v);
   return (
@@ -137,7 +144,7 @@ export function Particles({ path, count, dur, delay, radius, fill, opacity }: Pa
           // Keyed by the path, so a new route restarts the stream instead of jumping mid-way.
           <circle key={`${path}-${k}`} r={at(radius, k)} fill={at(fill, k)} opacity={opacity === undefined ? undefined : at(opacity, k)}>
             {moving ? (
-              <animateMotion path={path} dur={seconds(dur)} begin={particleBegin(k, delay)} repeatCount="indefinite" />
+              <animateMotion path={path} dur={seconds(dur)} begin={particleBegin(k, delay, phase)} repeatCount="indefinite" />
             ) : (
               <animateMotion path={path} dur="1s" keyPoints={`${rest};${rest}`} keyTimes="0;1" calcMode="linear" fill="freeze" />
             )}

@@ -93,6 +93,11 @@ export function readingText(reading: LabReading): string {
   return `${reading.label}：${reading.value}`;
 }
 
+/** Panel lines of readings, each in its colour (a reading without a colour takes the last one). */
+export function readoutLines(readings: readonly LabReading[], colors: readonly string[]): ReadoutLine[] {
+  return readings.map((r, i) => ({ text: readingText(r), color: colors[Math.min(i, colors.length - 1)] }));
+}
+
 /** CSS of a scene background, e.g. "linear-gradient(135deg, #082f49 0%, #0f172a 48%, #451a03 100%)". */
 export function gradientCss({ angle, stops }: LabGradient): string {
   const last = stops.length - 1;
@@ -117,11 +122,12 @@ export function seconds(value: number): string {
 
 /**
  * Begin time of particle k of a stream that releases one every `delay`
- * seconds. Negative, so the stream is already flowing when the scene appears
+ * seconds, `phase` seconds into the stream. Negative, so the stream is already flowing when the scene appears
  * instead of every particle waiting at the origin for its start.
  */
-export function particleBegin(k: number, delay: number): string {
-  return k === 0 ? '0s' : `${-Number((k * delay).toFixed(4))}s`;
+export function particleBegin(k: number, delay: number, phase = 0): string {
+  const lead = Number((k * delay + phase).toFixed(4));
+  return lead === 0 ? '0s' : `${-lead}s`;
 }
 
 /** Where particle k of `count` rests along its path when motion is reduced: spread evenly. */
