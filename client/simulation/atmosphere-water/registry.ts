@@ -9,4 +9,6 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'water-cycle': () => import('./water-cycle/WaterCycleSimulation'),
   'watershed-response': () => import('./water-cycle/WaterCycleSimulation'),
   groundwater: () => import('./water-cycle/WaterCycleSimulation'),
+  'atmospheric-circulation': () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
+  monsoon: () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
 };
