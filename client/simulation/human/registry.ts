@@ -5,4 +5,7 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'population-growth': () => import('./population-growth/PopulationGrowthSimulation'),
   'population-migration': () => import('./population-migration/PopulationMigrationSimulation'),
   'population-distribution': () => import('./population-distribution/PopulationDistributionSimulation'),
+  'urban-structure': () => import('./urban-structure/UrbanStructureSimulation'),
+  'urban-planning': () => import('./urban-structure/UrbanStructureSimulation'),
+  'rural-urban-landscape': () => import('./urban-structure/UrbanStructureSimulation'),
 };
