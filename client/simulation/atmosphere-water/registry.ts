@@ -11,4 +11,5 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   groundwater: () => import('./water-cycle/WaterCycleSimulation'),
   'atmospheric-circulation': () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
   monsoon: () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
+  'ocean-currents': () => import('./ocean-currents/OceanCurrentsSimulation'),
 };
