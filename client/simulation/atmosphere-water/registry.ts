@@ -12,4 +12,6 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'atmospheric-circulation': () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
   monsoon: () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
   'ocean-currents': () => import('./ocean-currents/OceanCurrentsSimulation'),
+  'weather-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
+  'pressure-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
 };

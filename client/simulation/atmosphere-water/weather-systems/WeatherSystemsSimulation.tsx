@@ -1,0 +1,297 @@
+import { memo, useState, type ReactNode } from 'react';
+import { useReducedMotion } from 'framer-motion';
+import { framedView } from '../../shared/SceneFrame';
+import { KeyPointList } from '../../shared/KeyPointList';
+import { StarField } from '../../shared/svg';
+import { TriangleMarker } from '../../shared/TriangleMarker';
+import { useSvgIds } from '../../shared/useSvgIds';
+import {
+  ANTICYCLONE_SENSE,
+  CENTRE,
+  CYCLONE_SENSE,
+  DEFAULT_SYSTEM,
+  DOWNDRAFT,
+  SPECKS,
+  SYSTEMS,
+  UPDRAFT,
+  WEATHER_FRAME,
+  WEATHER_KEY_POINTS,
+  circlePath,
+  coldFront,
+  dashRun,
+  fullTurn,
+  inflowArrows,
+  outflowArrows,
+  systemByKey,
+  systemCards,
+  warmFront,
+  type FrontSection,
+  type Segment,
+  type WeatherKey,
+} from './model';
+
+type MarkerName = 'blue' | 'orange' | 'green' | 'red' | 'gray';
+type MarkerIds = Record<MarkerName, string>;
+
+const MARKERS: Readonly<Record<MarkerName, string>> = {
+  blue: '#67e8f9',
+  orange: '#fb923c',
+  green: '#34d399',
+  red: '#f87171',
+  gray: '#cbd5e1',
+};
+
+const SCENE_BACKDROP = {
+  backgroundImage: [
+    'radial-gradient(circle at 30% 22%, rgba(125, 211, 252, 0.22), transparent 42%)',
+    'radial-gradient(circle at 72% 58%, rgba(251, 191, 36, 0.16), transparent 40%)',
+    'linear-gradient(135deg, #020617 0%, #0c4a6e 55%, #155e75 100%)',
+  ].join(', '),
+} as const;
+
+const INFLOW = inflowArrows();
+const OUTFLOW = outflowArrows();
+const COLD = coldFront();
+const WARM = warmFront();
+
+export const WeatherSystemsSimulation = framedView('WeatherSystemsSimulation', WEATHER_FRAME, WeatherSystemsScene);
+
+export default WeatherSystemsSimulation;
+
+function WeatherSystemsScene() {
+  const [systemKey, setSystemKey] = useState<WeatherKey>(DEFAULT_SYSTEM);
+  const system = systemByKey(systemKey);
+
+  return (
+    <>
+      <div className="flex items-center justify-center rounded-2xl p-2 sm:min-h-[400px]" style={SCENE_BACKDROP}>
+        <WeatherPicture systemKey={systemKey} />
+      </div>
+
+      <div className="grid grid-cols-2 gap-2 md:grid-cols-4" role="group" aria-label="天气系统">
+        {SYSTEMS.map((s) => (
+          <button
+            key={s.key}
+            type="button"
+            aria-pressed={s.key === systemKey}
+            onClick={() => setSystemKey(s.key)}
+            className={`rounded-xl px-3 py-2 text-sm font-semibold transition ${
+              s.key === systemKey
+                ? 'bg-[var(--accent)] text-white shadow-sm'
+                : 'border border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:brightness-95'
+            }`}
+          >
+            {s.name}
+          </button>
+        ))}
+      </div>
+
+      <div className="grid grid-cols-2 gap-3 lg:grid-cols-4">
+        {systemCards(system).map((card) => (
+          <div key={card.label} className="info-card">
+            <span className="info-card-title">{card.label}</span>
+            <span className="text-sm font-semibold leading-relaxed">{card.text}</span>
+          </div>
+        ))}
+      </div>
+
+      <KeyPointList items={WEATHER_KEY_POINTS} />
+    </>
+  );
+}
+
+const WeatherPicture = memo(function WeatherPicture({ systemKey }: { systemKey: WeatherKey }) {
+  const animated = !useReducedMotion();
+  const ids = useSvgIds('blue', 'orange', 'green', 'red', 'gray');
+  return (
+    <svg viewBox="0 0 600 350" className="h-auto w-full max-w-3xl" role="img" aria-label={`${systemByKey(systemKey).name}示意图`}>
+      <defs>
+        {(Object.keys(MARKERS) as MarkerName[]).map((m) => (
+          <TriangleMarker key={m} id={ids[m]} color={MARKERS[m]} length={3.4} />
+        ))}
+      </defs>
+      <StarField stars={SPECKS} fill="#e0f2fe" />
+      {systemKey === 'cyclone' ? <Cyclone ids={ids} animated={animated} /> : null}
+      {systemKey === 'anticyclone' ? <Anticyclone ids={ids} animated={animated} /> : null}
+      {systemKey === 'cold-front' ? <Front front={COLD} kind="cold" ids={ids} animated={animated} /> : null}
+      {systemKey === 'warm-front' ? <Front front={WARM} kind="warm" ids={ids} animated={animated} /> : null}
+    </svg>
+  );
+});
+
+interface PartProps {
+  ids: MarkerIds;
+  animated: boolean;
+}
+
+/** Dashes running forward along their line, `distance` per cycle. */
+function DashRun({ animated, distance, seconds }: { animated: boolean; distance: number; seconds: number }) {
+  if (!animated) return null;
+  const run = dashRun(distance);
+  return <animate attributeName="stroke-dashoffset" values={`${run.from};${run.to}`} dur={`${seconds}s`} repeatCount="indefinite" />;
+}
+
+function Spin({ animated, degrees }: { animated: boolean; degrees: number }) {
+  if (!animated) return null;
+  return (
+    <animateTransform
+      attributeName="transform"
+      type="rotate"
+      from={`0 ${CENTRE.x} ${CENTRE.y}`}
+      to={`${degrees} ${CENTRE.x} ${CENTRE.y}`}
+      dur="10s"
+      repeatCount="indefinite"
+    />
+  );
+}
+
+function FlowLine({ seg, color, markerId, animated }: { seg: Segment; color: string; markerId: string; animated: boolean }) {
+  return (
+    <path
+      d={`M ${seg.x1} ${seg.y1} L ${seg.x2} ${seg.y2}`}
+      stroke={color}
+      strokeWidth={3}
+      strokeDasharray="8 8"
+      markerEnd={`url(#${markerId})`}
+    >
+      <DashRun animated={animated} distance={24} seconds={1.2} />
+    </path>
+  );
+}
+
+function HemisphereNote() {
+  return (
+    <text x={24} y={30} fill="#bae6fd" fontSize={12} fontWeight={700}>
+      北半球（俯视）
+    </text>
+  );
+}
+
+function SpiralArrows({ arrows, color, markerId, sense, animated }: { arrows: Segment[]; color: string; markerId: string; sense: number; animated: boolean }) {
+  return (
+    <g data-spin={sense}>
+      <Spin animated={animated} degrees={sense} />
+      {arrows.map((a, i) => (
+        <line key={i} x1={a.x1} y1={a.y1} x2={a.x2} y2={a.y2} stroke={color} strokeWidth={3} strokeLinecap="round" markerEnd={`url(#${markerId})`} />
+      ))}
+    </g>
+  );
+}
+
+function Cyclone({ ids, animated }: PartProps) {
+  return (
+    <g data-system="cyclone">
+      <HemisphereNote />
+      <path d={circlePath(112, CYCLONE_SENSE)} fill="rgba(14,165,233,0.08)" stroke="#67e8f9" strokeWidth={2} strokeDasharray="10,8">
+        <DashRun animated={animated} distance={72} seconds={5} />
+      </path>
+      <path d={circlePath(66, CYCLONE_SENSE)} fill="none" stroke="#bae6fd" strokeWidth={1.6} strokeDasharray="8,8" opacity={0.76}>
+        <DashRun animated={animated} distance={64} seconds={4} />
+      </path>
+      <text x={300} y={180} textAnchor="middle" fill="#ef4444" fontSize={24} fontWeight={700}>
+        L
+      </text>
+      <text x={300} y={202} textAnchor="middle" fill="#fecaca" fontSize={12} fontWeight={800}>
+        低压中心
+      </text>
+      <SpiralArrows arrows={INFLOW} color="#67e8f9" markerId={ids.blue} sense={fullTurn(CYCLONE_SENSE)} animated={animated} />
+      <FlowLine seg={UPDRAFT} color="#34d399" markerId={ids.green} animated={animated} />
+      <text x={308} y={128} fill="#bbf7d0" fontSize={11} fontWeight={800}>
+        气流上升
+      </text>
+      {/* The rain streaks fall from this cloud. */}
+      <text x={318} y={70} fontSize={32}>
+        ☁️
+      </text>
+      {[0, 1, 2, 3, 4].map((t) => (
+        <line key={t} x1={326 + 8 * t} y1={74} x2={320 + 8 * t} y2={94} stroke="#7dd3fc" strokeWidth={2} strokeLinecap="round" opacity={animated ? 0.2 : 0.7}>
+          {animated ? <animate attributeName="opacity" values="0.2;1;0.2" dur="1s" begin={`${0.12 * t}s`} repeatCount="indefinite" /> : null}
+        </line>
+      ))}
+    </g>
+  );
+}
+
+function Anticyclone({ ids, animated }: PartProps) {
+  return (
+    <g data-system="anticyclone">
+      <HemisphereNote />
+      <path d={circlePath(112, ANTICYCLONE_SENSE)} fill="rgba(251,146,60,0.08)" stroke="#fb923c" strokeWidth={2} strokeDasharray="10,8">
+        <DashRun animated={animated} distance={72} seconds={5} />
+      </path>
+      <path d={circlePath(66, ANTICYCLONE_SENSE)} fill="none" stroke="#fed7aa" strokeWidth={1.6} strokeDasharray="8,8" opacity={0.78}>
+        <DashRun animated={animated} distance={64} seconds={4} />
+      </path>
+      <text x={300} y={180} textAnchor="middle" fill="#3b82f6" fontSize={24} fontWeight={700}>
+        H
+      </text>
+      <text x={300} y={202} textAnchor="middle" fill="#bfdbfe" fontSize={12} fontWeight={800}>
+        高压中心
+      </text>
+      <SpiralArrows arrows={OUTFLOW} color="#fb923c" markerId={ids.orange} sense={fullTurn(ANTICYCLONE_SENSE)} animated={animated} />
+      <FlowLine seg={DOWNDRAFT} color="#f87171" markerId={ids.red} animated={animated} />
+      <text x={320} y={100} fill="#fecaca" fontSize={11} fontWeight={800}>
+        气流下沉
+      </text>
+      <text x={280} y={60} fontSize={30}>
+        ☀️
+      </text>
+    </g>
+  );
+}
+
+const FRONT_STYLE = {
+  cold: { color: '#1e40af', label: '冷锋', labelAt: { x: 230, y: 200 }, rainLabel: '锋后降水', moveLabelX: 270 },
+  warm: { color: '#dc2626', label: '暖锋', labelAt: { x: 200, y: 220 }, rainLabel: '锋前降水', moveLabelX: 250 },
+} as const;
+
+function Front({ front, kind, ids, animated }: PartProps & { front: FrontSection; kind: 'cold' | 'warm' }) {
+  const style = FRONT_STYLE[kind];
+  const m = front.movement;
+  return (
+    <g data-system={`${kind}-front`}>
+      <rect x={50} y={280} width={500} height={50} fill="#14532d" opacity={0.9} />
+      <path d={front.coldAir} fill="#38bdf8" fillOpacity={0.55} data-air="cold" />
+      <AirLabel x={120} y={220} fill="#e0f2fe">
+        冷气团
+      </AirLabel>
+      <path d={front.warmAir} fill="#fb7185" fillOpacity={0.42} data-air="warm" />
+      <AirLabel x={420} y={180} fill="#fecdd3">
+        暖气团
+      </AirLabel>
+      <path d={front.frontPath} fill="none" stroke={style.color} strokeWidth={4} strokeLinecap="round" data-front={kind} />
+      <text x={style.labelAt.x} y={style.labelAt.y} fill={style.color} fontSize={12} fontWeight={700} stroke="#f8fafc" strokeWidth={3} strokeOpacity={0.7} paintOrder="stroke">
+        {style.label}
+      </text>
+      {front.symbols.map((s, i) =>
+        kind === 'cold' ? (
+          <polygon key={i} points="0,-8 8,0 0,8" fill={style.color} transform={`translate(${s.x} ${s.y}) rotate(${s.angle})`} data-symbol="triangle" />
+        ) : (
+          <circle key={i} cx={s.x} cy={s.y} r={6} fill={style.color} data-symbol="disc" />
+        ),
+      )}
+      <path d={`M ${m.x1} ${m.y1} L ${m.x2} ${m.y2}`} stroke="#cbd5e1" strokeWidth={2} strokeDasharray="8 8" markerEnd={`url(#${ids.gray})`} data-movement={front.heading}>
+        <DashRun animated={animated} distance={24} seconds={1.2} />
+      </path>
+      <text x={style.moveLabelX} y={320} fill="#cbd5e1" fontSize={11}>
+        移动方向
+      </text>
+      {front.rain.map((r, i) => (
+        <text key={i} x={r.x} y={r.y} fontSize={r.size} data-rain={r.x}>
+          {kind === 'cold' && i === 1 ? '⛈️' : '🌧️'}
+        </text>
+      ))}
+      <text x={front.rainLabel.x} y={front.rainLabel.y} fill="#cbd5e1" fontSize={10}>
+        {style.rainLabel}
+      </text>
+    </g>
+  );
+}
+
+function AirLabel({ x, y, fill, children }: { x: number; y: number; fill: string; children: ReactNode }) {
+  return (
+    <text x={x} y={y} fill={fill} fontSize={14} fontWeight={700}>
+      {children}
+    </text>
+  );
+}

@@ -1,0 +1,127 @@
+import { describe, expect, it } from 'vitest';
+import {
+  ANTICYCLONE_SENSE,
+  CENTRE,
+  CYCLONE_SENSE,
+  DOWNDRAFT,
+  SPECKS,
+  SYSTEMS,
+  UPDRAFT,
+  circlePath,
+  coldFront,
+  frontSteepness,
+  fullTurn,
+  inflowArrows,
+  outflowArrows,
+  senseAround,
+  systemByKey,
+  systemCards,
+  warmFront,
+  type Segment,
+} from './model';
+
+const radius = (x: number, y: number) => Math.hypot(x - CENTRE.x, y - CENTRE.y);
+
+describe('system table', () => {
+  it('opens on the cyclone cards', () => {
+    expect(systemCards(systemByKey('cyclone')).map((c) => c.text)).toEqual([
+      '中心气压低',
+      '气流辐合上升',
+      '多阴雨天气',
+      '北半球逆时针，南半球顺时针',
+    ]);
+    expect(SYSTEMS.map((s) => s.name)).toEqual(['气旋（低压）', '反气旋（高压）', '冷锋', '暖锋']);
+  });
+
+  it('scatters 28 specks on a fixed lattice', () => {
+    expect(SPECKS).toHaveLength(28);
+    expect(SPECKS[5]).toEqual({ x: 415, y: 235, r: 2.8, opacity: 0.14 });
+  });
+});
+
+describe('pressure systems in the northern hemisphere (SVG y grows downward)', () => {
+  it('reads the turning sense of a segment as seen on screen', () => {
+    // From the right of the centre, moving up the screen is counter-clockwise.
+    const up: Segment = { x1: 400, y1: 175, x2: 400, y2: 150 };
+    expect(senseAround(up)).toBe('counter-clockwise');
+    expect(senseAround({ x1: 400, y1: 175, x2: 400, y2: 200 })).toBe('clockwise');
+  });
+
+  it('spirals the cyclone’s air inwards, counter-clockwise', () => {
+    expect(CYCLONE_SENSE).toBe('counter-clockwise');
+    for (const a of inflowArrows()) {
+      expect(radius(a.x2, a.y2)).toBeLessThan(radius(a.x1, a.y1));
+      expect(senseAround(a)).toBe('counter-clockwise');
+    }
+    expect(fullTurn(CYCLONE_SENSE)).toBe(-360);
+  });
+
+  it('spirals the anticyclone’s air outwards, clockwise', () => {
+    expect(ANTICYCLONE_SENSE).toBe('clockwise');
+    for (const a of outflowArrows()) {
+      expect(radius(a.x2, a.y2)).toBeGreaterThan(radius(a.x1, a.y1));
+      expect(senseAround(a)).toBe('clockwise');
+    }
+    expect(fullTurn(ANTICYCLONE_SENSE)).toBe(360);
+  });
+
+  it('draws the rings in their system’s sense so running dashes turn with the air', () => {
+    // Arc sweep flag 1 runs the way of growing angle: clockwise on screen.
+    expect(circlePath(112, CYCLONE_SENSE)).toBe('M 412 175 A 112 112 0 1 0 188 175 A 112 112 0 1 0 412 175');
+    expect(circlePath(66, ANTICYCLONE_SENSE)).toContain('A 66 66 0 1 1');
+  });
+
+  it('lifts air out of the low and sinks it into the high', () => {
+    expect(UPDRAFT.y2).toBeLessThan(UPDRAFT.y1);
+    expect(DOWNDRAFT.y2).toBeGreaterThan(DOWNDRAFT.y1);
+  });
+});
+
+describe('fronts', () => {
+  const cold = coldFront();
+  const warm = warmFront();
+
+  it.each([
+    ['cold', cold],
+    ['warm', warm],
+  ] as const)('the %s front leans back over the cold air on the left, from its foot on the ground upwards', (_name, f) => {
+    expect(f.surface[0]).toEqual({ x: 300, y: 280 });
+    for (let i = 1; i < f.surface.length; i += 1) {
+      expect(f.surface[i].y).toBeLessThan(f.surface[i - 1].y);
+      expect(f.surface[i].x).toBeLessThan(f.surface[i - 1].x);
+    }
+  });
+
+  it('makes the cold front steeper than the warm front', () => {
+    expect(frontSteepness(cold)).toBeGreaterThan(2 * frontSteepness(warm));
+  });
+
+  it('bounds each cold air mass by its front, which the warm air mass shares', () => {
+    expect(cold.coldAir).toContain('L 300 280 L 250 150');
+    expect(warm.coldAir).toContain('L 300 280 Q 190 252 90 150');
+    expect(warm.warmAir).toContain('L 90 150 Q 190 252 300 280');
+    // No cold air stands to the right of the front's foot.
+    for (const f of [cold, warm]) {
+      const xs = f.coldAir.match(/-?\d+(\.\d+)?/g)!.map(Number).filter((_, i) => i % 2 === 0);
+      expect(Math.max(...xs)).toBe(300);
+    }
+  });
+
+  it('moves the cold front towards the warm air and the warm front towards the cold air, symbols facing the way', () => {
+    expect(cold.heading).toBe(1);
+    expect(warm.heading).toBe(-1);
+    for (const f of [cold, warm]) {
+      expect(Math.sign(f.movement.x2 - f.movement.x1)).toBe(f.heading);
+      for (const s of f.symbols) {
+        expect(Math.sign(Math.cos((s.angle * Math.PI) / 180))).toBe(f.heading);
+        expect(s.y).toBeLessThan(280);
+        expect(s.y).toBeGreaterThan(150);
+      }
+    }
+  });
+
+  it('puts the rain behind the cold front and ahead of the warm front', () => {
+    for (const r of cold.rain) expect((r.x - 300) * cold.heading).toBeLessThan(0);
+    for (const r of warm.rain) expect((r.x - 300) * warm.heading).toBeGreaterThan(0);
+  });
+});

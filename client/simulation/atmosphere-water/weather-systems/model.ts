@@ -1,0 +1,248 @@
+import { roundHalfUp } from '../../../lib/format';
+import { latticeStars, type FrameTexts, type LatticeStar } from '../../shared/model';
+
+export const WEATHER_FRAME: FrameTexts = {
+  title: '天气系统',
+  description: '观察气旋、反气旋、冷锋、暖锋的结构和天气特征',
+  keywords: ['气旋', '反气旋', '冷锋', '暖锋', '天气系统'],
+  facts: [
+    '气旋（低压）：气流辐合上升，多阴雨天气',
+    '反气旋（高压）：气流下沉辐散，晴朗天气',
+    '冷锋：锋后降水，过境后气温下降',
+    '暖锋：锋前降水，过境后气温上升',
+  ],
+  tip: '切换不同天气系统，观察气流运动和天气特征的变化',
+};
+
+export const WEATHER_KEY_POINTS: readonly string[] = [
+  '气旋（低压）：气流辐合上升，多阴雨天气；反气旋（高压）：气流下沉辐散，晴朗天气',
+  '冷锋：冷气团主动，锋后降水，过境后气温下降、气压升高',
+  '暖锋：暖气团主动，锋前降水，过境后气温上升、气压下降',
+  '我国天气：夏季受副热带高压影响，冬季受冷锋影响较多',
+];
+
+export type WeatherKey = 'cyclone' | 'anticyclone' | 'cold-front' | 'warm-front';
+
+export interface WeatherSystem {
+  key: WeatherKey;
+  name: string;
+  pressure: string;
+  airflow: string;
+  weather: string;
+  other: string;
+}
+
+/** In button order. */
+export const SYSTEMS: readonly WeatherSystem[] = [
+  { key: 'cyclone', name: '气旋（低压）', pressure: '中心气压低', airflow: '气流辐合上升', weather: '多阴雨天气', other: '北半球逆时针，南半球顺时针' },
+  { key: 'anticyclone', name: '反气旋（高压）', pressure: '中心气压高', airflow: '气流下沉辐散', weather: '晴朗干燥天气', other: '北半球顺时针，南半球逆时针' },
+  { key: 'cold-front', name: '冷锋', pressure: '冷气团主动推进', airflow: '暖气团被迫抬升', weather: '锋后降水，过境后气温下降', other: '移动速度快，降水时间短' },
+  { key: 'warm-front', name: '暖锋', pressure: '暖气团主动推进', airflow: '暖气团沿冷气团爬升', weather: '锋前降水，过境后气温上升', other: '移动速度慢，降水时间长' },
+];
+
+export const DEFAULT_SYSTEM: WeatherKey = 'cyclone';
+
+export function systemByKey(key: WeatherKey): WeatherSystem {
+  return SYSTEMS.find((s) => s.key === key) as WeatherSystem;
+}
+
+/** The four read-out cards, in order. */
+export function systemCards(s: WeatherSystem): { label: string; text: string }[] {
+  return [
+    { label: '气压特征', text: s.pressure },
+    { label: '气流运动', text: s.airflow },
+    { label: '天气特征', text: s.weather },
+    { label: '其他特点', text: s.other },
+  ];
+}
+
+export const SPECKS: readonly LatticeStar[] = latticeStars({
+  count: 28,
+  size: [600, 350],
+  step: [83, 47],
+  radius: [0.8, 1, 3],
+  opacity: [0.1, 0.04, 4],
+});
+
+// ---- Plan views (northern hemisphere, seen from above, north up) ----
+
+export interface Point {
+  x: number;
+  y: number;
+}
+
+export interface Segment {
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
+}
+
+export const CENTRE: Point = { x: 300, y: 175 };
+
+/** Turning sense as seen on screen. */
+export type ScreenSense = 'clockwise' | 'counter-clockwise';
+
+/**
+ * SVG's y grows downward, so a growing angle θ in (cos θ, sin θ) turns
+ * clockwise on screen. Air spirals into a northern-hemisphere low
+ * counter-clockwise and out of a high clockwise.
+ */
+export const CYCLONE_SENSE: ScreenSense = 'counter-clockwise';
+export const ANTICYCLONE_SENSE: ScreenSense = 'clockwise';
+
+/** How far round the centre an arrow turns between its ends, radians. */
+const SWIRL = 0.34;
+const OUTER_R = 120;
+const INNER_R = 78;
+
+/** The angle step that turns the given way on screen. */
+function turn(sense: ScreenSense): number {
+  return sense === 'clockwise' ? SWIRL : -SWIRL;
+}
+
+function onCircle(r: number, angle: number): Point {
+  return { x: roundHalfUp(CENTRE.x + r * Math.cos(angle), 2), y: roundHalfUp(CENTRE.y + r * Math.sin(angle), 2) };
+}
+
+const ANGLES = Array.from({ length: 8 }, (_, i) => (i * Math.PI) / 4);
+
+/** Eight arrows spiralling in from radius 120 to 78. */
+export function inflowArrows(sense: ScreenSense = CYCLONE_SENSE): Segment[] {
+  return ANGLES.map((t) => {
+    const a = onCircle(OUTER_R, t);
+    const b = onCircle(INNER_R, t + turn(sense));
+    return { x1: a.x, y1: a.y, x2: b.x, y2: b.y };
+  });
+}
+
+/** Eight arrows spiralling out from radius 78 to 120. */
+export function outflowArrows(sense: ScreenSense = ANTICYCLONE_SENSE): Segment[] {
+  return ANGLES.map((t) => {
+    const a = onCircle(INNER_R, t);
+    const b = onCircle(OUTER_R, t + turn(sense));
+    return { x1: a.x, y1: a.y, x2: b.x, y2: b.y };
+  });
+}
+
+/** The screen sense in which a segment moves round the centre (cross product, y down). */
+export function senseAround(seg: Segment, centre: Point = CENTRE): ScreenSense {
+  const cross = (seg.x1 - centre.x) * (seg.y2 - seg.y1) - (seg.y1 - centre.y) * (seg.x2 - seg.x1);
+  return cross > 0 ? 'clockwise' : 'counter-clockwise';
+}
+
+/** Degrees for SVG's rotate(), whose positive angles turn clockwise on screen: one full turn in the given sense. */
+export function fullTurn(sense: ScreenSense): number {
+  return sense === 'clockwise' ? 360 : -360;
+}
+
+/**
+ * A circle as a path drawn in the given sense, so dashes run forward along it
+ * (the dash offset falling) turn that way. Arc sweep flag 1 goes the way of
+ * growing angle: clockwise on screen.
+ */
+export function circlePath(r: number, sense: ScreenSense, c: Point = CENTRE): string {
+  const sweep = sense === 'clockwise' ? 1 : 0;
+  return `M ${c.x + r} ${c.y} A ${r} ${r} 0 1 ${sweep} ${c.x - r} ${c.y} A ${r} ${r} 0 1 ${sweep} ${c.x + r} ${c.y}`;
+}
+
+/**
+ * Dash offsets of a running dashed line: falling from one pattern length (or
+ * several) to 0 moves the dashes forward, from the line's start to its end.
+ */
+export function dashRun(distance: number): { from: number; to: number } {
+  return { from: distance, to: 0 };
+}
+
+/** Vertical motion at the centre, start to end: up out of a low (from just above its "L"), down into a high. */
+export const UPDRAFT: Segment = { x1: 300, y1: 158, x2: 300, y2: 80 };
+export const DOWNDRAFT: Segment = { x1: 300, y1: 80, x2: 300, y2: 150 };
+
+// ---- Fronts (cross-sections, cold air on the left) ----
+
+export const GROUND_Y = 280;
+
+export interface FrontSection {
+  /** The frontal surface from where it meets the ground up to its top. */
+  frontPath: string;
+  coldAir: string;
+  warmAir: string;
+  /** Points sampled along the frontal surface, ground first. */
+  surface: Point[];
+  /** The front's symbols: position and the direction they face (degrees, screen). */
+  symbols: { x: number; y: number; angle: number }[];
+  movement: Segment;
+  /** Rain symbols: on the cold-air side of the foot, behind a cold front and ahead of a warm one. */
+  rain: { x: number; y: number; size: number }[];
+  rainLabel: Point;
+  /** +1 moving right (towards the warm air), −1 moving left (towards the cold air). */
+  heading: 1 | -1;
+}
+
+function lerp(a: Point, b: Point, t: number): Point {
+  return { x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t };
+}
+
+function quadratic(p0: Point, p1: Point, p2: Point, t: number): Point {
+  return lerp(lerp(p0, p1, t), lerp(p1, p2, t), t);
+}
+
+const round2 = (p: Point): Point => ({ x: roundHalfUp(p.x, 2), y: roundHalfUp(p.y, 2) });
+const SYMBOL_T = [0.16, 0.36, 0.56, 0.76];
+
+/**
+ * Cold front moving right: the cold wedge pushes under the warm air, so the
+ * front meets the ground ahead of the cold air above it and slopes steeply
+ * back over the cold air.
+ */
+export function coldFront(): FrontSection {
+  const foot: Point = { x: 300, y: GROUND_Y };
+  const top: Point = { x: 250, y: 150 };
+  // Symbols face the way the front moves: out of the cold air, normal to the front.
+  const normal = (Math.atan2(top.x - foot.x, -(top.y - foot.y)) * 180) / Math.PI;
+  return {
+    frontPath: `M ${foot.x} ${foot.y} L ${top.x} ${top.y}`,
+    coldAir: `M 50 ${GROUND_Y} L ${foot.x} ${foot.y} L ${top.x} ${top.y} L 50 ${top.y} Z`,
+    warmAir: `M ${foot.x} ${foot.y} L 550 ${GROUND_Y} L 550 100 L 50 100 L 50 ${top.y} L ${top.x} ${top.y} Z`,
+    surface: [0, 0.25, 0.5, 0.75, 1].map((t) => round2(lerp(foot, top, t))),
+    symbols: SYMBOL_T.map((t) => ({ ...round2(lerp(foot, top, t)), angle: roundHalfUp(normal, 2) })),
+    movement: { x1: 200, y1: 300, x2: 350, y2: 300 },
+    rain: [
+      { x: 200, y: 130, size: 24 },
+      { x: 240, y: 100, size: 20 },
+    ],
+    rainLabel: { x: 180, y: 90 },
+    heading: 1,
+  };
+}
+
+/**
+ * Warm front moving left: the warm air climbs a long, gentle slope over the
+ * retreating cold wedge ahead of it; the cold air ends at the front.
+ */
+export function warmFront(): FrontSection {
+  const foot: Point = { x: 300, y: GROUND_Y };
+  const bend: Point = { x: 190, y: 252 };
+  const top: Point = { x: 90, y: 150 };
+  return {
+    frontPath: `M ${foot.x} ${foot.y} Q ${bend.x} ${bend.y} ${top.x} ${top.y}`,
+    coldAir: `M 50 ${GROUND_Y} L ${foot.x} ${foot.y} Q ${bend.x} ${bend.y} ${top.x} ${top.y} L 50 ${top.y} Z`,
+    warmAir: `M ${foot.x} ${foot.y} L 550 ${GROUND_Y} L 550 100 L 50 100 L 50 ${top.y} L ${top.x} ${top.y} Q ${bend.x} ${bend.y} ${foot.x} ${foot.y} Z`,
+    surface: [0, 0.25, 0.5, 0.75, 1].map((t) => round2(quadratic(foot, bend, top, t))),
+    symbols: SYMBOL_T.map((t) => ({ ...round2(quadratic(foot, bend, top, t)), angle: 180 })),
+    movement: { x1: 350, y1: 300, x2: 200, y2: 300 },
+    rain: [
+      { x: 150, y: 130, size: 20 },
+      { x: 100, y: 150, size: 18 },
+    ],
+    rainLabel: { x: 80, y: 100 },
+    heading: -1,
+  };
+}
+
+/** Mean steepness of a frontal surface: height gained per unit run. */
+export function frontSteepness(f: FrontSection): number {
+  const foot = f.surface[0];
+  const top = f.surface[f.surface.length - 1];
+  return (foot.y - top.y) / Math.abs(foot.x - top.x);
+}
