@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { runTimers } from './harness';
 import { browserSession, expectViewInBothModes, openKnowledgeView, type ViewProbe } from './views';
 
 const session = browserSession();
@@ -17,28 +18,28 @@ describe('earth rotation, revolution and day-night views', () => {
   );
 
   it('animates the day-night view: the selected city’s local time moves while playing and stops on pause', async () => {
-    const { page, errors } = await openKnowledgeView(session(), 'day-night');
+    const { page, errors } = await openKnowledgeView(session(), 'day-night', { clock: true });
     const cards = page.getByRole('group', { name: '城市地方时' });
     await cards.waitFor();
     const london = cards.getByRole('button', { name: /伦敦/ });
     const first = await london.innerText();
-    await page.waitForTimeout(400);
+    await runTimers(page, 1000);
     expect(await london.innerText()).not.toBe(first);
     await page.getByRole('button', { name: '暂停动画' }).click();
     const paused = await london.innerText();
-    await page.waitForTimeout(400);
+    await runTimers(page, 2000);
     expect(await london.innerText()).toBe(paused);
     expect(errors).toEqual([]);
     await page.close();
   });
 
   it('plays the rotation view from its scene button and moves the angle readout', async () => {
-    const { page, errors } = await openKnowledgeView(session(), 'earth-rotation');
+    const { page, errors } = await openKnowledgeView(session(), 'earth-rotation', { clock: true });
     const metrics = page.getByTestId('simulation-metrics');
     await metrics.getByText('直射 0°').waitFor();
     await page.getByRole('button', { name: '播放', exact: true }).click();
     await page.getByRole('button', { name: '暂停', exact: true }).waitFor();
-    await page.waitForTimeout(300);
+    await runTimers(page, 1000);
     expect(await metrics.getByText('直射 0°').count()).toBe(0);
     expect(errors).toEqual([]);
     await page.close();

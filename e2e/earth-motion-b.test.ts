@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { runTimers } from './harness';
 import { browserSession, expectViewInBothModes, openKnowledgeView, sceneText, type ViewProbe } from './views';
 
 const session = browserSession();
@@ -31,14 +32,15 @@ describe('seasons, sun-earth-moon and tide views', () => {
   });
 
   it('plays the sun-earth-moon clock from the start and stops it on pause', async () => {
-    const { page, errors, view } = await openKnowledgeView(session(), 'sun-earth-moon');
+    const { page, errors, view } = await openKnowledgeView(session(), 'sun-earth-moon', { clock: true });
     await view.getByRole('button', { name: '暂停', exact: true }).waitFor();
-    await page.waitForTimeout(500);
+    await runTimers(page, 1000);
     const moving = await sceneText(view, '公转第');
+    expect(moving).toMatch(/^公转第 \d+ 天/);
     expect(moving).not.toBe('公转第 0 天 · 春分附近');
     await view.getByRole('button', { name: '暂停', exact: true }).click();
     const paused = await sceneText(view, '公转第');
-    await page.waitForTimeout(400);
+    await runTimers(page, 2000);
     expect(await sceneText(view, '公转第')).toBe(paused);
     await view.getByRole('button', { name: '重置', exact: true }).click();
     await expect.poll(() => sceneText(view, '公转第')).toBe('公转第 0 天 · 春分附近');

@@ -1,50 +1,100 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { connect } from 'node:net';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
+import type { TestProject } from 'vitest/node';
+
+declare module 'vitest' {
+  export interface ProvidedContext {
+    /** Origin of the server under test, for harness.origin(). */
+    origin: string;
+  }
+}
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 let host: ChildProcess | null = null;
 
+/** E2E_PORT (default 8080, the program's own port), checked before anything starts. */
+export function testPort(setting = process.env.E2E_PORT): number {
+  if (setting === undefined) return 8080;
+  const port = /^\d{1,5}$/.test(setting) ? Number(setting) : NaN;
+  if (!(port >= 1 && port <= 65535)) throw new Error(`E2E_PORT must be a port number from 1 to 65535, not "${setting}"`);
+  return port;
+}
+
+/** True when something accepts connections on 127.0.0.1:port (whatever it speaks). */
+export function portTaken(port: number): Promise<boolean> {
+  return new Promise((resolve) => {
+    const socket = connect({ host: '127.0.0.1', port });
+    socket.once('connect', () => {
+      socket.destroy();
+      resolve(true);
+    });
+    socket.once('error', () => resolve(false));
+  });
+}
+
 async function answers(origin: string): Promise<boolean> {
   try {
-    const res = await fetch(`${origin}/platform/`, { redirect: 'manual' });
-    return res.status > 0;
+    const res = await fetch(`${origin}/platform/`, { redirect: 'manual', signal: AbortSignal.timeout(2000) });
+    return res.status === 200;
   } catch {
     return false;
   }
 }
 
 /**
- * Starts the real host binary unless E2E_ORIGIN points at a server already
- * running (a dev server while a page is being worked on).
+ * Starts the real host binary on E2E_PORT, unless E2E_ORIGIN points at a
+ * server already running (a dev server while a page is being worked on).
  */
-export async function setup(): Promise<void> {
-  if (process.env.E2E_ORIGIN) return;
-  const origin = 'http://127.0.0.1:8080';
-  process.env.E2E_ORIGIN = origin;
-  if (await answers(origin)) {
-    throw new Error('port 8080 is already taken: stop the running program before the browser tests');
+export async function setup(project: TestProject): Promise<void> {
+  if (process.env.E2E_ORIGIN) {
+    project.provide('origin', process.env.E2E_ORIGIN);
+    return;
+  }
+  const port = testPort();
+  const origin = `http://127.0.0.1:${port}`;
+  if (await portTaken(port)) {
+    throw new Error(
+      `port ${port} on 127.0.0.1 is taken by another process. Stop it, or run the browser tests on another port: E2E_PORT=18080`,
+    );
   }
   const bin = process.env.QUARNEL_BIN ?? path.join(root, 'build/host/quarnel');
   if (!existsSync(bin)) throw new Error(`host binary not found at ${bin}: run make build first`);
   // The host only logs the client address instead of opening a desktop browser.
-  host = spawn(bin, [], {
+  const started = spawn(bin, [], {
     cwd: path.dirname(bin),
-    stdio: ['ignore', 'ignore', 'inherit'],
-    env: { ...process.env, DISPLAY: '', QUARNEL_NO_BROWSER: '1' },
+    stdio: ['ignore', 'ignore', 'pipe'],
+    env: { ...process.env, DISPLAY: '', QUARNEL_NO_BROWSER: '1', QUARNEL_PORT: String(port) },
   });
-  for (let i = 0; i < 100; i += 1) {
-    if (await answers(origin)) return;
+  host = started;
+  let log = '';
+  started.stderr?.on('data', (chunk: Buffer) => {
+    log += chunk.toString();
+    process.stderr.write(chunk);
+  });
+  const deadline = Date.now() + 15_000;
+  while (Date.now() < deadline) {
+    if (await answers(origin)) {
+      project.provide('origin', origin);
+      return;
+    }
+    if (started.exitCode !== null) break;
+    if (log.includes('HTTP 服务启动失败')) break;
     await new Promise((r) => setTimeout(r, 100));
   }
-  throw new Error('host did not answer on 127.0.0.1:8080 within 10 s');
+  await teardown();
+  const why = started.exitCode !== null ? `it ended with status ${started.exitCode}` : 'it did not answer within 15 s';
+  throw new Error(`the host could not serve ${origin}/platform/: ${why}${log ? `; its log:\n${log}` : ''}`);
 }
 
 export async function teardown(): Promise<void> {
-  if (!host) return;
-  const exited = new Promise((r) => host?.once('exit', r));
-  host.kill('SIGTERM');
+  const running = host;
+  host = null;
+  if (!running || running.exitCode !== null) return;
+  const exited = new Promise((r) => running.once('exit', r));
+  running.kill('SIGTERM');
   await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
-  if (host.exitCode === null) host.kill('SIGKILL');
+  if (running.exitCode === null) running.kill('SIGKILL');
 }

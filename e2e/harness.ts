@@ -1,12 +1,9 @@
-import { afterAll, beforeAll } from 'vitest';
-import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
+import { afterAll, beforeAll, beforeEach, inject } from 'vitest';
+import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from 'playwright-core';
 
-/** Origin of the server under test: the real host, or E2E_ORIGIN while developing. */
+/** Origin of the server under test: the host the global setup started, or E2E_ORIGIN while developing. */
 export function origin(): string {
-  return process.env.E2E_ORIGIN ?? 'http://127.0.0.1:8080';
+  return inject('origin');
 }
 
 export function url(p: string): string {
@@ -15,18 +12,25 @@ export function url(p: string): string {
 
 export interface Session {
   browser: Browser;
+  /**
+   * The context pages open in. Under browserSession() every test case gets a
+   * new one, with empty storage, no cookies and its own clock, so that no case
+   * depends on what an earlier one left behind.
+   */
   context: BrowserContext;
   close(): Promise<void>;
 }
 
-/** A headless Debian Chromium with a fresh profile; never downloads a browser. */
+const CONTEXT_OPTIONS: BrowserContextOptions = {
+  acceptDownloads: true,
+  viewport: { width: 1440, height: 900 },
+};
+
+/** A headless Debian Chromium with one fresh context; never downloads a browser. */
 export async function launch(): Promise<Session> {
-  const profile = mkdtempSync(path.join(tmpdir(), 'quarnel-e2e-'));
-  const context = await chromium.launchPersistentContext(profile, {
+  const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
     headless: true,
-    acceptDownloads: true,
-    viewport: { width: 1440, height: 900 },
     args: [
       '--no-sandbox',
       '--disable-gpu',
@@ -39,22 +43,32 @@ export async function launch(): Promise<Session> {
       '--enable-unsafe-swiftshader',
     ],
   });
-  const browser = context.browser() as Browser;
   return {
     browser,
-    context,
+    context: await browser.newContext(CONTEXT_OPTIONS),
     async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
+      await browser.close();
     },
   };
 }
 
-/** One Chromium for the file: launched before its tests, closed after them. */
+/** Replaces the session's context by a new, empty one. */
+export async function freshContext(session: Session): Promise<void> {
+  const previous = session.context;
+  session.context = await session.browser.newContext(CONTEXT_OPTIONS);
+  await previous.close();
+}
+
+/** One Chromium for the file, launched before its tests; a fresh context for each test case. */
 export function browserSession(): () => Session {
   let session: Session | undefined;
+  let used = false;
   beforeAll(async () => {
     session = await launch();
+  });
+  beforeEach(async () => {
+    if (session && used) await freshContext(session);
+    used = true;
   });
   afterAll(async () => {
     await session?.close();
@@ -71,8 +85,20 @@ export interface WatchedPage {
   errors: string[];
 }
 
-/** A new page that records console errors and page errors. */
-export async function watchedPage(session: Session): Promise<WatchedPage> {
+// The clock belongs to the context and can be installed once in it.
+const clocked = new WeakSet<BrowserContext>();
+
+/**
+ * A new page that records console errors and page errors. With `clock` the
+ * page runs on a clock the test can move on at once (page.clock.runFor), in
+ * place of waiting for its timers and animation frames; until then its time
+ * flows as usual.
+ */
+export async function watchedPage(session: Session, options: { clock?: boolean } = {}): Promise<WatchedPage> {
+  if (options.clock && !clocked.has(session.context)) {
+    clocked.add(session.context);
+    await session.context.clock.install();
+  }
   const page = await session.context.newPage();
   const errors: string[] = [];
   page.on('console', (msg) => {
@@ -80,6 +106,14 @@ export async function watchedPage(session: Session): Promise<WatchedPage> {
   });
   page.on('pageerror', (err) => errors.push(`pageerror: ${err.message}`));
   return { page, errors };
+}
+
+/**
+ * Runs `ms` of the page's time at once: every timer and animation frame due in
+ * it fires, in order. Needs a page opened with `clock`. Throws what a callback threw.
+ */
+export async function runTimers(page: Page, ms: number): Promise<void> {
+  await page.clock.runFor(ms);
 }
 
 /** Loads a client path and waits until the network is quiet (lazily loaded modules included). */

@@ -48,8 +48,6 @@ describe('knowledge page', () => {
       const first = getQuestionsByKnowledgeId('earth-rotation')[0];
       const wrong = (first.answer + 1) % 4;
       await open(page, '/knowledge/earth-rotation');
-      // The profile is shared with the other tests: start without a wrong-question book.
-      await page.evaluate(() => window.localStorage.removeItem('orvane-wrong-questions'));
       const options = page.getByRole('group', { name: '第 1 题选项' }).getByRole('button');
       for (let round = 0; round < 2; round += 1) {
         await options.nth(wrong).click();
@@ -123,6 +121,8 @@ describe('knowledge page', () => {
       await page.getByRole('button', { name: '全屏演示' }).click();
       const overlay = page.getByRole('dialog');
       await overlay.getByText('Presentation Mode').waitFor();
+      // The page asks for full screen on the click: a refusal fails here, not silently later.
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 5000 });
       expect(await overlay.getByRole('button', { name: '上一题' }).isDisabled()).toBe(true);
 
       await page.keyboard.press('ArrowRight');
@@ -135,16 +135,14 @@ describe('knowledge page', () => {
 
       await page.keyboard.press('Escape');
       await overlay.waitFor({ state: 'detached' });
-      expect(await page.evaluate(() => document.fullscreenElement === null)).toBe(true);
+      await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
 
       // Leaving full screen by other means also ends the presentation.
       await page.getByRole('button', { name: '全屏演示' }).click();
       await overlay.waitFor();
-      const fullScreen = await page.evaluate(() => document.fullscreenElement !== null);
-      if (fullScreen) {
-        await page.evaluate(() => document.exitFullscreen());
-        await overlay.waitFor({ state: 'detached' });
-      }
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 5000 });
+      await page.evaluate(() => document.exitFullscreen());
+      await overlay.waitFor({ state: 'detached' });
       expect(errors).toEqual([]);
     }));
 
@@ -173,10 +171,6 @@ describe('knowledge page', () => {
   it('shows the not-found block for an unknown id', () =>
     withPage(async ({ page, errors }) => {
       await open(page, '/knowledge/no-such-point');
-      // The profile is shared with the other tests: start from empty storage.
-      await page.evaluate(() => window.localStorage.clear());
-      await page.reload();
-      await page.waitForSelector('[data-layout]');
       expect(await page.getByRole('heading', { name: '未找到该知识点' }).count()).toBe(1);
       expect(await page.getByRole('link', { name: '返回首页' }).getAttribute('href')).toMatch(/^\/platform\/?$/);
       expect(await page.evaluate(() => [window.localStorage.getItem('orvane-recent-sims'), window.localStorage.getItem('orvane-study-progress')])).toEqual([null, null]);

@@ -1,11 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { browserSession, url, watchedPage, type WatchedPage } from './harness';
+import { browserSession, runTimers, url, watchedPage, type WatchedPage } from './harness';
 
 const session = browserSession();
 
-async function openLanding(): Promise<WatchedPage> {
-  const watched = await watchedPage(session());
+async function openLanding(options: { clock?: boolean } = {}): Promise<WatchedPage> {
+  const watched = await watchedPage(session(), options);
   await watched.page.goto(url('/'), { waitUntil: 'load' });
   await watched.page.waitForFunction(() => document.getElementById('dayText')?.textContent === '第 0.0 天');
   return watched;
@@ -92,40 +92,29 @@ describe('classroom landing page', () => {
     await page.close();
   });
 
-  it('autoplays at about 0.6 days per second and pauses on the second press', async () => {
-    const { page, errors } = await openLanding();
-    const play = page.getByRole('button', { name: '自动播放' });
-    await play.click();
-    await expect.poll(() => text(page, '#playButton')).toBe('暂停播放');
+  it('autoplays one day per 1.6 s, stands still while paused and does not make up the paused time', async () => {
+    const { page, errors } = await openLanding({ clock: true });
+    // From here the page's time moves only when the test runs it.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+    const day = () => text(page, '#dayText');
 
-    const sample = () =>
-      page.evaluate(() => ({
-        day: parseFloat((document.getElementById('daySlider') as HTMLInputElement).value),
-        at: performance.now(),
-      }));
-    await page.waitForTimeout(300);
-    const first = await sample();
-    await page.waitForTimeout(2000);
-    const second = await sample();
-    const rate = (second.day - first.day) / ((second.at - first.at) / 1000);
-    expect(rate).toBeGreaterThan(0.35);
-    expect(rate).toBeLessThan(0.9);
+    await page.getByRole('button', { name: '自动播放' }).click();
+    expect(await text(page, '#playButton')).toBe('暂停播放');
+    await runTimers(page, 16); // the first frame only sets the clock
+    expect(await day()).toBe('第 0.0 天');
+    await runTimers(page, 1600);
+    expect(await day()).toBe('第 1.0 天');
 
     await page.locator('#playButton').click();
     expect(await text(page, '#playButton')).toBe('自动播放');
-    const stopped = await text(page, '#dayText');
-    await page.waitForTimeout(600);
-    expect(await text(page, '#dayText')).toBe(stopped);
+    await runTimers(page, 3000);
+    expect(await day()).toBe('第 1.0 天');
 
-    // A new start measures from its own first frame: the paused time is not made up.
-    await page.waitForTimeout(1500);
-    const pausedDay = parseFloat(stopped.replace(/[^\d.]/g, ''));
+    // A new start measures from its own first frame: the 3 s paused are not added.
     await page.locator('#playButton').click();
-    await page.waitForTimeout(250);
-    const resumed = parseFloat((await text(page, '#dayText')).replace(/[^\d.]/g, ''));
-    await page.locator('#playButton').click();
-    expect(resumed - pausedDay).toBeGreaterThanOrEqual(0);
-    expect(resumed - pausedDay).toBeLessThan(0.6);
+    await runTimers(page, 16);
+    await runTimers(page, 160);
+    expect(await day()).toBe('第 1.1 天');
     expect(errors).toEqual([]);
     await page.close();
   });

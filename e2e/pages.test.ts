@@ -1,15 +1,20 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { browserSession, gotoPlatform, navigate, watchedPage, type WatchedPage } from './harness';
+import { browserSession, gotoPlatform, navigate, runTimers, watchedPage, type WatchedPage } from './harness';
 
 const session = browserSession();
 
 /**
  * A fresh page on `path`, waiting until its lazily loaded module has drawn `ready`;
- * `prepare` runs on the blank page first (emulation, init scripts).
+ * `prepare` runs on the blank page first (emulation, init scripts); `clock` as for watchedPage.
  */
-async function open(path: string, ready: string, prepare?: (page: Page) => Promise<void>): Promise<WatchedPage> {
-  const watched = await watchedPage(session());
+async function open(
+  path: string,
+  ready: string,
+  prepare?: (page: Page) => Promise<void>,
+  options: { clock?: boolean } = {},
+): Promise<WatchedPage> {
+  const watched = await watchedPage(session(), options);
   await prepare?.(watched.page);
   await gotoPlatform(watched.page, path);
   await watched.page.getByText(ready, { exact: true }).first().waitFor({ timeout: 15_000 });
@@ -19,6 +24,27 @@ async function open(path: string, ready: string, prepare?: (page: Page) => Promi
 /** Links inside the main area whose address starts with `prefix` (header links excluded). */
 function mainLinks(page: Page, prefix: string) {
   return page.locator(`main a[href^="/platform${prefix}"]`);
+}
+
+/**
+ * Scrolls to the bottom and waits until the browser has worked out what is on
+ * screen there (its observers, the page's own included, have been told).
+ */
+async function scrollToEnd(page: Page): Promise<void> {
+  await page.evaluate(
+    () =>
+      new Promise<void>((resolve) => {
+        window.scrollTo({ top: document.body.scrollHeight, behavior: 'instant' });
+        const last = document.querySelector('footer') ?? document.body.lastElementChild;
+        if (!last) return resolve();
+        const observer = new IntersectionObserver((entries) => {
+          if (!entries.some((e) => e.isIntersecting)) return;
+          observer.disconnect();
+          resolve();
+        });
+        observer.observe(last);
+      }),
+  );
 }
 
 describe('home page', () => {
@@ -126,11 +152,11 @@ describe('resource index', () => {
 
 describe('exhibition hall', () => {
   it('shows seven route cards and the count 7 条路线', async () => {
-    const { page, errors } = await open('/exhibitions', '选择一条导览路线');
+    const { page, errors } = await open('/exhibitions', '选择一条导览路线', undefined, { clock: true });
     expect(await mainLinks(page, '/exhibitions/').count()).toBe(7);
     expect(await page.getByText('7 条路线', { exact: true }).count()).toBe(1);
-    // Let the looping pictures run a moment: errors tend to surface on the first frames.
-    await page.waitForTimeout(500);
+    // Run the pictures' first 500 ms: errors tend to surface on the first frames.
+    await runTimers(page, 500);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -167,16 +193,12 @@ describe('decorative motion', () => {
     );
   const firstPicturePlaying = (page: Page) =>
     page.evaluate(() => !(document.querySelector('svg[data-scene]') as SVGSVGElement).animationsPaused());
-  const scrollToEnd = async (page: Page) => {
-    await page.evaluate(() => window.scrollTo({ top: document.body.scrollHeight, behavior: 'instant' }));
-    await page.waitForTimeout(600);
-  };
 
   it('turns the home solar system only while the hero is on screen', async () => {
     const { page, errors } = await open('/', '课程模块');
     expect(await running(page)).toBeGreaterThan(0);
     await scrollToEnd(page);
-    expect(await running(page)).toBe(0);
+    await expect.poll(() => running(page)).toBe(0);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -185,15 +207,16 @@ describe('decorative motion', () => {
     const { page, errors } = await open('/exhibitions', '选择一条导览路线');
     expect(await firstPicturePlaying(page)).toBe(true);
     await scrollToEnd(page);
-    expect(await firstPicturePlaying(page)).toBe(false);
+    await expect.poll(() => firstPicturePlaying(page)).toBe(false);
     // Its pill and stop discs pause with it.
-    const states = await page.evaluate(() =>
-      document
-        .querySelector('main a[href$="/exhibitions/river-life"]')!
-        .getAnimations({ subtree: true })
-        .map((a) => a.playState),
-    );
-    expect(states).toEqual(Array(6).fill('paused'));
+    const states = () =>
+      page.evaluate(() =>
+        document
+          .querySelector('main a[href$="/exhibitions/river-life"]')!
+          .getAnimations({ subtree: true })
+          .map((a) => a.playState),
+      );
+    await expect.poll(states).toEqual(Array(6).fill('paused'));
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -202,8 +225,11 @@ describe('decorative motion', () => {
     ['/', '课程模块'],
     ['/exhibitions', '选择一条导览路线'],
   ])('%s stands still under reduced motion', async (path, ready) => {
-    const { page, errors } = await open(path, ready, (blank) => blank.emulateMedia({ reducedMotion: 'reduce' }));
-    await page.waitForTimeout(300);
+    const { page, errors } = await open(path, ready, (blank) => blank.emulateMedia({ reducedMotion: 'reduce' }), {
+      clock: true,
+    });
+    // Nothing may start late either: run the first second of the page's timers and frames.
+    await runTimers(page, 1000);
     expect(await running(page)).toBe(0);
     expect(await page.locator('svg[data-scene] animate').count()).toBe(0);
     expect(errors).toEqual([]);
@@ -215,13 +241,13 @@ describe('console stays clean', () => {
   it.each(['/', '/category/required1', '/category/experiments', '/resources', '/exhibitions', '/exhibitions/warming-chain'])(
     '%s in the dark theme on a narrow screen',
     async (path) => {
-      const { page, errors } = await watchedPage(session());
+      const { page, errors } = await watchedPage(session(), { clock: true });
       await page.setViewportSize({ width: 390, height: 844 });
       await page.addInitScript(() => localStorage.setItem('pelmor-theme', 'dark'));
       await gotoPlatform(page, path);
       await page.locator('main h1, main h2').first().waitFor({ timeout: 15_000 });
-      await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
-      await page.waitForTimeout(400);
+      await scrollToEnd(page);
+      await runTimers(page, 400);
       // Nothing may stick out sideways on a phone.
       expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(390);
       expect(errors).toEqual([]);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { browserSession, openShell, url, waitForShell, watchedPage } from './harness';
+import { browserSession, openShell, runTimers, url, waitForShell, watchedPage } from './harness';
 
 const session = browserSession();
 
@@ -137,10 +137,10 @@ describe('application shell', () => {
   ];
 
   it.each(routes)('loads %s without console errors', async (path) => {
-    const { page, errors } = await watchedPage(session());
+    const { page, errors } = await watchedPage(session(), { clock: true });
     await openShell(page, path);
-    // Give effects and first animation frames a moment to report anything.
-    await page.waitForTimeout(500);
+    // Run the effects' first 500 ms of timers and frames: that is when they report anything.
+    await runTimers(page, 500);
     expect(errors).toEqual([]);
     expect(await page.getByRole('banner').count()).toBe(1);
     expect(await page.getByRole('contentinfo').count()).toBe(1);

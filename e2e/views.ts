@@ -1,6 +1,6 @@
 import { expect } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
-import { gotoPlatform, watchedPage, type Session, type WatchedPage } from './harness';
+import { gotoPlatform, runTimers, watchedPage, type Session, type WatchedPage } from './harness';
 
 // View tests take everything they need from this one module.
 export { browserSession } from './harness';
@@ -26,9 +26,12 @@ export interface OpenedView extends WatchedPage {
   view: Locator;
 }
 
-/** Opens a knowledge point's page (course mode) on a page that records console errors. */
-export async function openKnowledgeView(session: Session, id: string): Promise<OpenedView> {
-  const watched = await watchedPage(session);
+/**
+ * Opens a knowledge point's page (course mode) on a page that records console
+ * errors; `clock` as for watchedPage.
+ */
+export async function openKnowledgeView(session: Session, id: string, options: { clock?: boolean } = {}): Promise<OpenedView> {
+  const watched = await watchedPage(session, options);
   await gotoPlatform(watched.page, `/knowledge/${id}`);
   return { ...watched, view: watched.page.locator('[data-simulation-mode="course"]').first() };
 }
@@ -52,13 +55,13 @@ export function svgIds(page: Page): Promise<string[]> {
  * while its timers run.
  */
 export async function expectViewInBothModes(session: Session, view: ViewProbe): Promise<void> {
-  const { page, errors, view: course } = await openKnowledgeView(session, view.id);
+  const { page, errors, view: course } = await openKnowledgeView(session, view.id, { clock: true });
   await expectView(course, view);
-  // Let timers and entrance animations run: errors often surface on the first ticks, not on mount.
-  await page.waitForTimeout(600);
+  // Run the first 600 ms of timers and frames: errors often surface on the first ticks, not on mount.
+  await runTimers(page, 600);
 
   await expectView(await openPresentation(page), view);
-  await page.waitForTimeout(600);
+  await runTimers(page, 600);
 
   const ids = await svgIds(page);
   expect(new Set(ids).size).toBe(ids.length);

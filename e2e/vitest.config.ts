@@ -5,7 +5,7 @@ export default defineConfig({
     include: ['**/*.test.ts'],
     exclude: ['node_modules/**'],
     globalSetup: ['./global-setup.ts'],
-    // One host on a fixed port and one Chromium per file: run files one after another.
+    // One host and one Chromium per file (a fresh context per case): run files one after another.
     fileParallelism: false,
     testTimeout: 60_000,
     hookTimeout: 60_000,
