@@ -8,4 +8,5 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'urban-structure': () => import('./urban-structure/UrbanStructureSimulation'),
   'urban-planning': () => import('./urban-structure/UrbanStructureSimulation'),
   'rural-urban-landscape': () => import('./urban-structure/UrbanStructureSimulation'),
+  'urbanization-process': () => import('./urbanization-process/UrbanizationProcessSimulation'),
 };

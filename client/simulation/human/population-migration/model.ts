@@ -1,4 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
+import { bezierPoint, type Point } from '../../shared/bezier';
 import { latticeStars, type FrameTexts } from '../../shared/model';
 
 export type FactorKey = 'push' | 'pull';
@@ -17,10 +18,7 @@ export const FACTOR_GROUPS: readonly FactorGroup[] = [
 
 export const DEFAULT_GROUP: FactorKey = 'push';
 
-export interface Point {
-  x: number;
-  y: number;
-}
+export type { Point };
 
 export interface FlowArc {
   from: Point;
@@ -58,11 +56,7 @@ export function arrowHead({ control, to }: FlowArc, length = 10, width = 7): Poi
 
 /** The point a fraction t (0 to 1) of the way along an arc. */
 export function arcPoint({ from, control, to }: FlowArc, t: number): Point {
-  const u = 1 - t;
-  return {
-    x: roundHalfUp(u * u * from.x + 2 * u * t * control.x + t * t * to.x, 2),
-    y: roundHalfUp(u * u * from.y + 2 * u * t * control.y + t * t * to.y, 2),
-  };
+  return bezierPoint([from, control, to], t);
 }
 
 export const MIGRANT_COUNT = 9;
