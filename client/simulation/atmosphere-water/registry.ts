@@ -14,4 +14,5 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'ocean-currents': () => import('./ocean-currents/OceanCurrentsSimulation'),
   'weather-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
   'pressure-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
+  'lake-wetland': () => import('./lake-wetland/LakeWetlandSimulation'),
 };

@@ -105,3 +105,18 @@ export function distanceToOutline(p: Point, polygon: readonly Point[]): number {
   }
   return best;
 }
+
+/**
+ * The height (y) of a left-to-right path where it crosses `x`, by linear
+ * interpolation between samples; the nearer end's y outside the path's span.
+ */
+export function yAtX(path: SegmentPath, x: number, perSegment = 48): number {
+  const points = samplePath(path, perSegment);
+  if (x <= points[0].x) return points[0].y;
+  for (let i = 1; i < points.length; i += 1) {
+    const a = points[i - 1];
+    const b = points[i];
+    if (x <= b.x) return b.x === a.x ? b.y : a.y + ((x - a.x) / (b.x - a.x)) * (b.y - a.y);
+  }
+  return points[points.length - 1].y;
+}

@@ -1,0 +1,301 @@
+import { memo, useState } from 'react';
+import { useReducedMotion } from 'framer-motion';
+import { framedView } from '../../shared/SceneFrame';
+import { pathData } from '../../shared/geometry';
+import { usePlayback } from '../../shared/usePlayback';
+import { useSvgIds } from '../../shared/useSvgIds';
+import {
+  BIRDS,
+  FUNCTION_CARDS,
+  LAKE,
+  LAKE_FRAME,
+  LOAD_PARTICLES,
+  REEDS,
+  SCENARIOS,
+  SCENARIO_MS,
+  WETLAND,
+  cleanlinessText,
+  groundPath,
+  inflowPath,
+  inflowWidth,
+  lakeLevelY,
+  lakeSurfacePath,
+  loadOpacities,
+  loadTrack,
+  nextScenario,
+  outflowPath,
+  reedPaths,
+  scenario as scenarioOf,
+  scenarioButtonText,
+  wetlandVisibility,
+  type Scenario,
+  type ScenarioKey,
+} from './model';
+
+type SceneIds = Record<'backdrop' | 'glow' | 'lakeWater' | 'flowArrow', string>;
+
+const SCENE_STYLE = { aspectRatio: '940 / 560', maxHeight: 560 } as const;
+const GROUND = groundPath();
+
+/** The view looks the same in every mode; its play button is part of the scene card. */
+export const LakeWetlandSimulation = framedView('LakeWetlandSimulation', LAKE_FRAME, LakeWetlandContent);
+
+export default LakeWetlandSimulation;
+
+function LakeWetlandContent() {
+  const [key, setKey] = useState<ScenarioKey>('flood');
+  // Choosing a scenario by hand leaves the timer's beat alone: the next advance comes on schedule.
+  const playback = usePlayback({ autoplay: true, periodMs: SCENARIO_MS, onTick: () => setKey(nextScenario) });
+  const animated = !useReducedMotion();
+  const current = scenarioOf(key);
+
+  return (
+    <>
+      <section className="overflow-hidden rounded-2xl border border-slate-800 bg-slate-950 text-slate-100 shadow-lg">
+        <div className="flex flex-wrap items-start gap-3 p-4 sm:p-5">
+          <div className="min-w-0 flex-1 basis-72">
+            <span className="inline-block rounded-full bg-cyan-400/15 px-2 py-0.5 text-[11px] font-semibold uppercase tracking-[0.2em] text-cyan-300">
+              Lake &amp; Wetland Process
+            </span>
+            <h3 className="mt-1 text-lg font-bold text-white">湖泊与湿地：调蓄、净化、生境</h3>
+            <p className="mt-1 text-sm leading-relaxed text-slate-300">
+              按水流路径观察：上游来水和污染物进入湖泊，湖泊调蓄水量，湿地通过植被、沉降和微生物净化水质，最后向下游输出较稳定、较清洁的水。
+            </p>
+          </div>
+          <button
+            type="button"
+            onClick={playback.togglePlaying}
+            className="rounded-lg bg-cyan-500 px-3 py-1.5 text-sm font-semibold text-slate-950 transition hover:bg-cyan-400"
+          >
+            {playback.playing ? '暂停情境' : '播放情境'}
+          </button>
+        </div>
+        <LakeScene scenario={current} animated={animated} />
+      </section>
+
+      <div className="grid grid-cols-2 gap-2 lg:grid-cols-4" role="group" aria-label="水文情境">
+        {SCENARIOS.map((s) => {
+          const on = s.key === key;
+          return (
+            <button
+              key={s.key}
+              type="button"
+              aria-pressed={on}
+              onClick={() => setKey(s.key)}
+              className={`rounded-xl border px-3 py-2 text-left transition ${
+                on
+                  ? 'border-transparent bg-[var(--accent)] text-white dark:text-slate-950'
+                  : 'border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
+              }`}
+            >
+              <span className="block font-bold">{s.name}</span>
+              <span className={`block text-xs ${on ? 'opacity-90' : 'text-[var(--text-secondary)]'}`}>{scenarioButtonText(s)}</span>
+            </button>
+          );
+        })}
+      </div>
+
+      <div className="grid grid-cols-2 gap-2 lg:grid-cols-4">
+        {FUNCTION_CARDS.map((card) => (
+          <div key={card.title} className="info-card">
+            <span className="info-card-title">{card.title}</span>
+            <span className="info-card-value">{card.value}</span>
+            <span className="text-xs leading-relaxed text-[var(--text-secondary)]">{card.note}</span>
+          </div>
+        ))}
+      </div>
+    </>
+  );
+}
+
+function LakeScene({ scenario, animated }: { scenario: Scenario; animated: boolean }) {
+  const ids = useSvgIds('backdrop', 'glow', 'lakeWater', 'flowArrow');
+  const level = lakeLevelY(scenario.lake);
+  const visibility = wetlandVisibility(scenario.wetland);
+  return (
+    <svg viewBox="0 0 940 560" className="mx-auto block h-auto w-full" style={SCENE_STYLE} role="img" aria-label="湖泊调蓄与湿地净化示意图">
+      <Backdrop ids={ids} />
+      <StageBoxes scenario={scenario} />
+      <Rivers ids={ids} level={level} inflow={scenario.inflow} animated={animated} />
+      <Lake ids={ids} level={level} animated={animated} />
+      <Wetland visibility={visibility} animated={animated} />
+      <LoadParticles level={level} wetland={scenario.wetland} polluted={scenario.key === 'polluted'} animated={animated} />
+      <Birds visibility={visibility} animated={animated} />
+      <BottomPanel scenario={scenario} />
+    </svg>
+  );
+}
+
+/** Sky, sun and the falling ground: drawn once per visit. */
+const Backdrop = memo(function Backdrop({ ids }: { ids: SceneIds }) {
+  return (
+    <>
+      <defs>
+        <linearGradient id={ids.backdrop} x1="0" y1="0" x2="0" y2="1">
+          <stop offset="0%" stopColor="#082f49" />
+          <stop offset="58%" stopColor="#0f766e" />
+          <stop offset="100%" stopColor="#14532d" />
+        </linearGradient>
+        <radialGradient id={ids.glow} cx="18%" cy="16%" r="40%">
+          <stop offset="0%" stopColor="#7dd3fc" stopOpacity={0.28} />
+          <stop offset="100%" stopColor="#7dd3fc" stopOpacity={0} />
+        </radialGradient>
+        <linearGradient id={ids.lakeWater} x1="0" y1="0" x2="1" y2="0">
+          <stop offset="0%" stopColor="#38bdf8" />
+          <stop offset="100%" stopColor="#0369a1" />
+        </linearGradient>
+        <marker id={ids.flowArrow} viewBox="0 0 10 8" markerWidth={20} markerHeight={16} markerUnits="userSpaceOnUse" refX={9} refY={4} orient="auto">
+          <polygon points="0 0,10 4,0 8" fill="#e0f2fe" />
+        </marker>
+      </defs>
+      <rect width={940} height={560} fill={`url(#${ids.backdrop})`} />
+      <rect width={940} height={560} fill={`url(#${ids.glow})`} />
+      <circle cx={805} cy={72} r={34} fill="#fde047" opacity={0.88} />
+      <path d={GROUND} fill="#14532d" fillOpacity={0.9} />
+    </>
+  );
+});
+
+const STAGES = [
+  { x: 38, width: 160, caption: '1 上游输入' },
+  { x: 292, width: 170, caption: '2 湖泊调蓄' },
+  { x: 548, width: 170, caption: '3 湿地净化' },
+  { x: 758, width: 142, caption: '4 下游输出' },
+] as const;
+
+function StageBoxes({ scenario }: { scenario: Scenario }) {
+  const values = [
+    { text: `来水 ${scenario.inflow}%`, colour: scenario.colour },
+    { text: `水位 ${scenario.lake}%`, colour: '#67e8f9' },
+    { text: `能力 ${scenario.wetland}%`, colour: '#86efac' },
+    { text: `${scenario.output}%`, colour: '#bfdbfe' },
+  ];
+  return (
+    <g>
+      {STAGES.map((stage, i) => (
+        <g key={stage.caption} transform={`translate(${stage.x} 72)`}>
+          <rect width={stage.width} height={86} rx={22} fill="#020617" fillOpacity={0.72} stroke="#334155" />
+          <text x={22} y={34} fill="#94a3b8" fontSize={13} fontWeight={800}>
+            {stage.caption}
+          </text>
+          <text x={22} y={64} fill={values[i].colour} fontSize={18} fontWeight={900}>
+            {values[i].text}
+          </text>
+        </g>
+      ))}
+    </g>
+  );
+}
+
+function Rivers({ ids, level, inflow, animated }: { ids: SceneIds; level: number; inflow: number; animated: boolean }) {
+  return (
+    <g fill="none" stroke="#e0f2fe" strokeLinecap="round" strokeDasharray="18 14" markerEnd={`url(#${ids.flowArrow})`}>
+      <path d={pathData(inflowPath(level))} strokeWidth={inflowWidth(inflow)} data-river="inflow">
+        {animated ? <animate attributeName="stroke-dashoffset" from={64} to={0} dur="1.4s" repeatCount="indefinite" /> : null}
+      </path>
+      <path d={pathData(outflowPath(level))} strokeWidth={5} data-river="outflow">
+        {animated ? <animate attributeName="stroke-dashoffset" from={64} to={0} dur="1.6s" repeatCount="indefinite" /> : null}
+      </path>
+    </g>
+  );
+}
+
+function Lake({ ids, level, animated }: { ids: SceneIds; level: number; animated: boolean }) {
+  return (
+    <g>
+      <ellipse cx={LAKE.cx} cy={level + 42} rx={LAKE.rx} ry={LAKE.ry} fill={`url(#${ids.lakeWater})`} opacity={0.92} data-lake="" />
+      <path d={lakeSurfacePath(level)} fill="none" stroke="#e0f2fe" strokeWidth={4} opacity={0.55}>
+        {animated ? <animateTransform attributeName="transform" type="translate" values="0 0;0 8;0 0" dur="2.4s" repeatCount="indefinite" /> : null}
+      </path>
+      <text x={355} y={386} fill="#e0f2fe" fontSize={16} fontWeight={900} textAnchor="middle">
+        湖泊：蓄水、削峰、补枯
+      </text>
+    </g>
+  );
+}
+
+const Wetland = memo(function Wetland({ visibility, animated }: { visibility: number; animated: boolean }) {
+  return (
+    <g>
+      <rect x={WETLAND.x} y={WETLAND.y} width={WETLAND.width} height={WETLAND.height} rx={42} fill="#166534" fillOpacity={0.78} />
+      <ellipse cx={WETLAND.pool.cx} cy={WETLAND.pool.cy} rx={WETLAND.pool.rx} ry={WETLAND.pool.ry} fill="#0ea5e9" fillOpacity={0.34} />
+      <g fill="none" stroke="#bef264" strokeWidth={3} strokeLinecap="round" opacity={visibility} data-reeds="">
+        {REEDS.map((reed) => {
+          const [rest, swayed] = reedPaths(reed);
+          return (
+            <path key={reed.k} d={rest}>
+              {animated ? <animate attributeName="d" values={`${rest};${swayed};${rest}`} dur="2s" begin={`${0.04 * reed.k}s`} repeatCount="indefinite" /> : null}
+            </path>
+          );
+        })}
+      </g>
+      <text x={678} y={386} fill="#dcfce7" fontSize={16} fontWeight={900} textAnchor="middle">
+        湿地：沉降污染物、植物吸收、微生物分解
+      </text>
+    </g>
+  );
+});
+
+interface ParticlesProps {
+  level: number;
+  wetland: number;
+  polluted: boolean;
+  animated: boolean;
+}
+
+const LoadParticles = memo(function LoadParticles({ level, wetland, polluted, animated }: ParticlesProps) {
+  const opacities = loadOpacities(wetland).join(';');
+  return (
+    <g fill={polluted ? '#f87171' : '#fde68a'} opacity={0.88} data-load={polluted ? 'polluted' : 'clean'}>
+      {LOAD_PARTICLES.map((particle) => {
+        const track = loadTrack(particle, level);
+        const begin = `${particle.delay}s`;
+        return (
+          <circle key={particle.k} cx={track[0].x} cy={track[0].y} r={particle.r} opacity={animated ? 0 : 0.9}>
+            {animated ? (
+              <>
+                <animate attributeName="cx" values={track.map((p) => p.x).join(';')} dur="4.6s" begin={begin} repeatCount="indefinite" />
+                <animate attributeName="cy" values={track.map((p) => p.y).join(';')} dur="4.6s" begin={begin} repeatCount="indefinite" />
+                <animate attributeName="opacity" values={opacities} dur="4.6s" begin={begin} repeatCount="indefinite" />
+              </>
+            ) : null}
+          </circle>
+        );
+      })}
+    </g>
+  );
+});
+
+const Birds = memo(function Birds({ visibility, animated }: { visibility: number; animated: boolean }) {
+  return (
+    <g fill="none" stroke="#e0f2fe" strokeWidth={2} strokeLinecap="round" opacity={visibility} data-birds="">
+      {BIRDS.map((bird) => (
+        <path key={bird.x} d={`M ${bird.x} ${bird.y} q8 -8 16 0 q8 -8 16 0`}>
+          {animated ? (
+            <animateTransform attributeName="transform" type="translate" values="0 0;28 -5;0 0" dur="3s" begin={`${bird.delay}s`} repeatCount="indefinite" />
+          ) : null}
+        </path>
+      ))}
+    </g>
+  );
+});
+
+function BottomPanel({ scenario }: { scenario: Scenario }) {
+  return (
+    <g transform="translate(48 410)">
+      <rect width={846} height={92} rx={24} fill="#020617" fillOpacity={0.72} stroke="#334155" />
+      <text x={24} y={35} fill={scenario.colour} fontSize={22} fontWeight={900}>
+        {scenario.name}
+      </text>
+      <text x={24} y={64} fill="#cbd5e1" fontSize={14}>
+        {scenario.note}
+      </text>
+      <text x={626} y={35} fill="#94a3b8" fontSize={13} fontWeight={800}>
+        输出水质
+      </text>
+      <text x={626} y={66} fill="#bfdbfe" fontSize={22} fontWeight={900}>
+        {cleanlinessText(scenario.pollution)}
+      </text>
+    </g>
+  );
+}
