@@ -57,7 +57,7 @@ export async function setup(project: TestProject): Promise<void> {
   const origin = `http://127.0.0.1:${port}`;
   if (await portTaken(port)) {
     throw new Error(
-      `port ${port} on 127.0.0.1 is taken by another process. Stop it, or run the browser tests on another port: E2E_PORT=18080`,
+      `port ${port} on 127.0.0.1 is taken by another process: stop it, or set E2E_PORT to a free port (nothing was ended)`,
     );
   }
   const bin = process.env.QUARNEL_BIN ?? path.join(root, 'build/host/quarnel');
