@@ -1,9 +1,10 @@
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { Flame, Globe, Map as MapIcon, Mountain, Shield, Users, type LucideIcon } from 'lucide-react';
 import { getCategoryById } from '../data/catalogue';
 import { fadeIn } from '../lib/motion';
+import { recordModuleVisit } from '../planet/hub/store';
 import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField } from '../lib/PageParts';
 import { CategoryScene } from './category/CategoryScene';
 import { CourseCard, LabCard } from './category/CategoryCards';
@@ -25,6 +26,8 @@ export default function CategoryPage() {
     setShownCategoryId(categoryId);
     setSubcategoryFilter(ALL);
   }
+
+  useEffect(() => (category ? recordModuleVisit(category.id) : undefined), [category]);
 
   const groups = useMemo(
     () => (category ? visibleGroups(category, subcategoryFilter, query) : []),

@@ -4,6 +4,7 @@ import { useNavigate, useParams, useSearchParams } from 'react-router-dom';
 import { NotFoundBlock } from '../../lib/PageParts';
 import { recordRecentSim } from '../../data/recentSims';
 import { updateStudyProgress } from '../../data/studyStore';
+import { recordSimulationUse } from '../../planet/hub/store';
 import { SimulationContext } from '../../simulation/SimulationContext';
 import CourseLayout from './CourseLayout';
 import { downloadText } from './download';
@@ -63,6 +64,7 @@ export default function KnowledgePage() {
     if (!pointId) return;
     recordRecentSim(pointId);
     updateStudyProgress(pointId, { visited: true });
+    recordSimulationUse(pointId);
   }, [pointId]);
 
   const startPresenting = useCallback(() => {

@@ -3,6 +3,7 @@ import { motion } from 'framer-motion';
 import { CheckCircle, HelpCircle, XCircle } from 'lucide-react';
 import { getQuestionsByKnowledgeId } from '../../data/quiz';
 import { addWrongQuestion, updateStudyProgress } from '../../data/studyStore';
+import { recordQuizCompleted } from '../../planet/hub/store';
 import { optionLetter, questionsFor, scoreAnswers, type QuizAnswers, type QuizMode } from './selfTestModel';
 
 interface SelfTestPanelProps {
@@ -55,6 +56,7 @@ export default function SelfTestPanel({ knowledgeId }: SelfTestPanelProps) {
     setSubmitted(true);
     if (questions.length === 0) return;
     updateStudyProgress(knowledgeId, { quizScore: result.correct, quizTotal: questions.length });
+    recordQuizCompleted(result.correct, questions.length);
     const bank = getQuestionsByKnowledgeId(knowledgeId);
     for (const { question, chosen } of result.wrong) {
       const original = bank.find((q) => q.id === question.id);
