@@ -6,4 +6,5 @@ export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'plate-tectonics': () => import('./plate-tectonics/PlateTectonicsSimulation'),
   'external-forces': () => import('./external-forces/ExternalForcesSimulation'),
   'internal-external-interaction': () => import('./external-forces/ExternalForcesSimulation'),
+  'river-landforms': () => import('./river-landforms/RiverLandformsSimulation'),
 };

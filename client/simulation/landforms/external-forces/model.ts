@@ -115,8 +115,6 @@ export interface LoadGrain extends Drifter {
   r: number;
   /** Seconds per run. */
   period: number;
-  /** Rise or fall of the river over the run, so the grain stays in the water. */
-  dy: number;
 }
 
 /** How far a grain is carried per run. */

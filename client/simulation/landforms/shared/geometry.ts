@@ -152,6 +152,8 @@ export interface Drifter {
   y: number;
   /** Seconds before the first run. */
   delay: number;
+  /** Rise or fall over one run, where the carrying stream is not level. */
+  dy?: number;
 }
 
 /**

@@ -34,6 +34,7 @@ export interface CarriedDotsProps {
   opacity: number;
   /** How far each dot is carried per run. */
   dx: number;
+  /** Rise or fall of every dot over a run, unless a dot has its own. */
   dy?: number;
   dur: string;
 }
@@ -47,7 +48,7 @@ export const CarriedDots = memo(function CarriedDots({ dots, r, fill, opacity, d
     <g fill={fill} data-anim="carried">
       {dots.map((d, k) => (
         <circle key={k} cx={d.x} cy={d.y} r={r} opacity={opacity}>
-          <AnimateTransform attributeName="transform" type="translate" values={`0 0;${dx} ${dy}`} dur={dur} begin={`${d.delay}s`} />
+          <AnimateTransform attributeName="transform" type="translate" values={`0 0;${dx} ${d.dy ?? dy}`} dur={dur} begin={`${d.delay}s`} />
           <Animate attributeName="opacity" values={carriedOpacity(opacity)} keyTimes={CARRIED_KEY_TIMES} dur={dur} begin={`${d.delay}s`} />
         </circle>
       ))}
