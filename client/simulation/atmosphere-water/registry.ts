@@ -15,4 +15,5 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'weather-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
   'pressure-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
   'lake-wetland': () => import('./lake-wetland/LakeWetlandSimulation'),
+  'sea-land-breeze': () => import('./sea-land-breeze/SeaLandBreezeSimulation'),
 };

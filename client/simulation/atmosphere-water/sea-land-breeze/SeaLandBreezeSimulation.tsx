@@ -1,0 +1,244 @@
+import { memo, useCallback, useEffect, useMemo, useState } from 'react';
+import { Pause, Play } from 'lucide-react';
+import { formatFixed } from '../../../lib/format';
+import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
+import { SliderControl } from '../../../lib/SliderControl';
+import { framedView } from '../../shared/SceneFrame';
+import { TriangleMarker } from '../../shared/TriangleMarker';
+import { useSvgIds } from '../../shared/useSvgIds';
+import {
+  BREEZE_FRAME,
+  CLOCK_MS,
+  DEFAULT_HOUR,
+  DEFAULT_HUMIDITY,
+  TICK_MS,
+  autoHumidity,
+  breezeState,
+  circulation,
+  cloudOrigins,
+  hourText,
+  nextHour,
+  sceneTitle,
+  temperatureText,
+  vapourParticles,
+  windParticles,
+  type Breeze,
+  type BreezeState,
+} from './model';
+
+type SceneIds = Record<'daySky' | 'nightSky' | 'seaArrow' | 'landArrow', string>;
+
+/** Circulation colour: dark blue for the sea breeze, amber for the land breeze. */
+const FLOW_COLOR: Readonly<Record<Breeze, string>> = { sea: '#1e3a8a', land: '#b45309' };
+const PARTICLE_COLOR: Readonly<Record<Breeze, string>> = { sea: '#2563eb', land: '#fde68a' };
+const HIGH_COLOR = '#1d4ed8';
+const LOW_COLOR = '#dc2626';
+
+export const SeaLandBreezeSimulation = framedView('SeaLandBreezeSimulation', BREEZE_FRAME, SeaLandBreezeScene);
+
+export default SeaLandBreezeSimulation;
+
+function SeaLandBreezeScene() {
+  const [hour, setHour] = useState(DEFAULT_HOUR);
+  const [autoPlay, setAutoPlay] = useState(() => !prefersReducedMotion());
+  const [humidity, setHumidity] = useState(DEFAULT_HUMIDITY);
+  const [humidityAuto, setHumidityAuto] = useState(true);
+  const [tick, setTick] = useState(0);
+
+  // The clock: one hour a second, humidity following the wall clock while automatic.
+  // Restarted when the automation is switched, so the next value comes a full second later.
+  useEffect(() => {
+    if (!autoPlay) return undefined;
+    const id = window.setInterval(() => {
+      setHour(nextHour);
+      if (humidityAuto) setHumidity(autoHumidity(Date.now()));
+    }, CLOCK_MS);
+    return () => window.clearInterval(id);
+  }, [autoPlay, humidityAuto]);
+  useInterval(() => setTick((t) => t + 1), autoPlay ? TICK_MS : null);
+
+  const state = useMemo(() => breezeState(hour, humidity), [hour, humidity]);
+  const ids = useSvgIds('daySky', 'nightSky', 'seaArrow', 'landArrow');
+
+  const moveHumidity = useCallback((value: number) => {
+    setHumidity(value);
+    setHumidityAuto(false);
+  }, []);
+  const togglePlay = useCallback(() => setAutoPlay((p) => !p), []);
+  const toggleHumidityAuto = useCallback(() => setHumidityAuto((a) => !a), []);
+
+  return (
+    <>
+      <svg viewBox="0 0 900 500" className="block h-auto w-full rounded-2xl" role="img" aria-label="海陆风环流剖面示意图">
+        <Backdrop ids={ids} day={state.day} />
+        <Temperatures land={state.land} sea={state.sea} />
+        <CirculationArrows ids={ids} breeze={state.breeze} />
+        <Particles state={state} tick={tick} humidity={humidity} />
+        <Clouds count={state.clouds} tick={tick} breeze={state.breeze} raining={state.raining} />
+        <text x={36} y={44} fill="#0f172a" fontSize={24} fontWeight={800}>
+          {sceneTitle(state)}
+        </text>
+      </svg>
+
+      <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
+        <div className="control-panel">
+          <SliderControl label="地方时" value={hour} min={0} max={23} display={hourText(hour)} onChange={setHour} />
+        </div>
+        <div className="control-panel">
+          <SliderControl label="湿度" value={humidity} min={0} max={100} display={`${humidity}%`} onChange={moveHumidity} />
+        </div>
+        <div className="info-card">
+          <span className="info-card-title">风速倾向</span>
+          <span className="info-card-value">
+            {formatFixed(state.windTendency)}
+            <span className="info-card-unit">/100</span>
+          </span>
+          <span className="text-xs text-[var(--text-tertiary)]">由陆海温差造成气压差。</span>
+        </div>
+        <div className="flex flex-col gap-2">
+          <button
+            type="button"
+            onClick={togglePlay}
+            className="inline-flex flex-1 items-center justify-center gap-1.5 rounded-xl bg-[var(--accent)] px-3 py-2 text-sm font-semibold text-white shadow-sm transition hover:brightness-110"
+          >
+            {autoPlay ? <Pause className="h-4 w-4" aria-hidden="true" /> : <Play className="h-4 w-4" aria-hidden="true" />}
+            {autoPlay ? '暂停' : '播放'}
+          </button>
+          <button
+            type="button"
+            onClick={toggleHumidityAuto}
+            aria-pressed={humidityAuto}
+            className="flex-1 rounded-xl border border-[var(--border-color)] bg-[var(--bg-secondary)] px-3 py-2 text-sm font-semibold text-[var(--text-primary)] shadow-sm transition hover:brightness-95"
+          >
+            {humidityAuto ? '自动湿度 开' : '自动湿度 关'}
+          </button>
+        </div>
+      </div>
+    </>
+  );
+}
+
+/** Sky, sea, land, hill, Sun or Moon and the two surface labels: redrawn only between day and night. */
+const Backdrop = memo(function Backdrop({ ids, day }: { ids: SceneIds; day: boolean }) {
+  return (
+    <>
+      <defs>
+        <linearGradient id={ids.daySky} x1="0" y1="0" x2="0" y2="1">
+          <stop offset="0%" stopColor="#bae6fd" />
+          <stop offset="55%" stopColor="#f0f9ff" />
+          <stop offset="100%" stopColor="#fef3c7" />
+        </linearGradient>
+        <linearGradient id={ids.nightSky} x1="0" y1="0" x2="0" y2="1">
+          <stop offset="0%" stopColor="#c7d2fe" />
+          <stop offset="55%" stopColor="#e0f2fe" />
+          <stop offset="100%" stopColor="#e2e8f0" />
+        </linearGradient>
+        <TriangleMarker id={ids.seaArrow} color={FLOW_COLOR.sea} length={3.4} />
+        <TriangleMarker id={ids.landArrow} color={FLOW_COLOR.land} length={3.4} />
+      </defs>
+      <rect width={900} height={500} fill={`url(#${day ? ids.daySky : ids.nightSky})`} />
+      <rect x={0} y={330} width={450} height={170} fill="#0284c7" opacity={0.72} />
+      <rect x={450} y={330} width={450} height={170} fill="#84cc16" opacity={0.72} />
+      <path d="M 600 330 C 650 250 720 250 780 330 Z" fill="#78716c" opacity={0.65} />
+      {day ? <circle cx={120} cy={90} r={38} fill="#facc15" /> : <circle cx={120} cy={90} r={30} fill="#e2e8f0" />}
+      <text x={165} y={365} fill="#ffffff" fontSize={15} fontWeight={700}>
+        海洋 升温慢/降温慢
+      </text>
+      <text x={575} y={365} fill="#1e293b" fontSize={15} fontWeight={700}>
+        陆地 升温快/降温快
+      </text>
+    </>
+  );
+});
+
+const Temperatures = memo(function Temperatures({ land, sea }: { land: number; sea: number }) {
+  return (
+    <g fontSize={14} fontWeight={600}>
+      <text x={165} y={390} fill="#ffffff">
+        {temperatureText(sea)}
+      </text>
+      <text x={575} y={390} fill="#1e293b">
+        {temperatureText(land)}
+      </text>
+    </g>
+  );
+});
+
+/** Surface wind from high to low pressure, return flow aloft, and where the highs and lows stand. */
+const CirculationArrows = memo(function CirculationArrows({ ids, breeze }: { ids: SceneIds; breeze: Breeze }) {
+  const c = circulation(breeze);
+  const color = FLOW_COLOR[breeze];
+  const marker = `url(#${breeze === 'sea' ? ids.seaArrow : ids.landArrow})`;
+  return (
+    <g data-breeze={breeze}>
+      <line x1={c.surface.x1} y1={c.surface.y} x2={c.surface.x2} y2={c.surface.y} stroke={color} strokeWidth={5} markerEnd={marker} data-surface-wind />
+      <path d={c.loop} fill="none" stroke={color} strokeWidth={4} strokeDasharray="9 8" markerEnd={marker} />
+      <text x={410} y={292} fill={color} fontSize={16} fontWeight={800}>
+        {c.label}
+      </text>
+      <g fontSize={13} fontWeight={800} textAnchor="middle">
+        <text x={c.highX} y={296} fill={HIGH_COLOR}>
+          高压
+        </text>
+        <text x={c.lowX} y={296} fill={LOW_COLOR}>
+          低压
+        </text>
+        <text x={c.highX} y={148} fill={LOW_COLOR}>
+          低压
+        </text>
+        <text x={c.lowX} y={148} fill={HIGH_COLOR}>
+          高压
+        </text>
+      </g>
+    </g>
+  );
+});
+
+function Particles({ state, tick, humidity }: { state: BreezeState; tick: number; humidity: number }) {
+  const wind = windParticles(state.windParticles, tick, state.breeze);
+  const vapour = vapourParticles(state.vapourParticles, tick, state.breeze);
+  return (
+    <g data-testid="particles">
+      <g fill={PARTICLE_COLOR[state.breeze]} opacity={0.28}>
+        {wind.map((p, k) => (
+          <circle key={k} cx={p.x} cy={p.y} r={4} />
+        ))}
+      </g>
+      <g fill="#e0f2fe" opacity={0.22 + humidity / 180}>
+        {vapour.map((p, k) => (
+          <circle key={k} cx={p.x} cy={p.y} r={3} />
+        ))}
+      </g>
+    </g>
+  );
+}
+
+/** One cloud at the origin: three white ellipses. */
+const CloudShape = memo(function CloudShape({ raining }: { raining: boolean }) {
+  return (
+    <>
+      <g fill="#ffffff" opacity={0.9}>
+        <ellipse cx={0} cy={18} rx={30} ry={14} />
+        <ellipse cx={24} cy={18} rx={28} ry={15} />
+        <ellipse cx={12} cy={8} rx={20} ry={14} />
+      </g>
+      {raining
+        ? [0, 1].map((j) => (
+            <line key={j} x1={8 + 12 * j} y1={34} x2={-2 + 12 * j} y2={56} stroke="#38bdf8" strokeWidth={3} opacity={0.8} data-rain />
+          ))
+        : null}
+    </>
+  );
+});
+
+function Clouds({ count, tick, breeze, raining }: { count: number; tick: number; breeze: Breeze; raining: boolean }) {
+  return (
+    <g data-testid="clouds">
+      {cloudOrigins(count, tick, breeze).map((o, k) => (
+        <g key={k} transform={`translate(${o.x} ${o.y})`} data-cloud-x={o.x}>
+          <CloudShape raining={raining} />
+        </g>
+      ))}
+    </g>
+  );
+}
