@@ -2,9 +2,12 @@
 # wine-smoke.sh <junit-out>
 # Smoke test of build/windows/quarnel.exe under Wine, headless (Xvfb), in a
 # private prefix (build/windows/wineprefix). It starts the program, checks
-# what it serves on 127.0.0.1:8080, starts it a second time, clicks the tray
-# icon through a small helper (tools/wine/tray-poke.c), answers the exit
-# question, and writes one JUnit test case per check to <junit-out>.
+# what it serves on 127.0.0.1:8080 (or on SMOKE_PORT, handed to the program as
+# QUARNEL_PORT) including the largest script bundle and two large files over
+# one kept-alive connection (the Windows program writes large bodies another
+# way than the Linux one), starts it a second time, clicks the tray icon
+# through a small helper (tools/wine/tray-poke.c), answers the exit question,
+# and writes one JUnit test case per check to <junit-out>.
 # The browser is a fake xdg-open (what Wine's URL handler calls) that only
 # records the URL. Only processes this script started are ended.
 set -uo pipefail
@@ -21,9 +24,18 @@ if [ -z "${QUARNEL_SMOKE_DISPLAY:-}" ]; then
   exec env QUARNEL_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$junit"
 fi
 
+port=${SMOKE_PORT:-8080}
+if ! [[ "$port" =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+  echo "wine-smoke: SMOKE_PORT must be a port number from 1 to 65535, not '$port'" >&2
+  exit 2
+fi
+# Unset, the program is tested on its own default port.
+[ "$port" != 8080 ] && export QUARNEL_PORT=$port
+
 out=$root/build/windows
 work=$root/build/windows-smoke
-url=http://127.0.0.1:8080/platform/
+dist=$root/assets/quarnel-platform/dist
+url=http://127.0.0.1:$port/platform/
 export WINEPREFIX=$out/wineprefix
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, no menu entries written into the user's desktop.
@@ -82,7 +94,7 @@ finish() {
   exit $?
 }
 
-port_in_use() { (exec 3<>/dev/tcp/127.0.0.1/8080) 2>/dev/null; }
+port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
 
 # wait_for <seconds> <command...>: polls every half second.
 wait_for() {
@@ -103,23 +115,25 @@ not_running() { ! kill -0 "$1" 2>/dev/null; }
 port_refused() { ! port_in_use; }
 
 # get <path> <body-file> <headers-file>: status code on stdout, 000 when refused.
-get() { node "$root/tools/wine/http-get.mjs" "http://127.0.0.1:8080$1" "$2" "$3"; }
+get() { node "$root/tools/wine/http-get.mjs" "http://127.0.0.1:$port$1" "$2" "$3"; }
 header() { sed -n "s/^$2: //Ip" "$1" | head -n 1; }
 
 serves_client() {
   local status
   status=$(get /platform/ "$work/platform.html" "$work/platform.headers")
-  [ "$status" = 200 ] && cmp -s "$work/platform.html" "$root/assets/quarnel-platform/dist/index.html"
+  [ "$status" = 200 ] && cmp -s "$work/platform.html" "$dist/index.html"
 }
 
 all_checks=(
   "starts and serves the client index.html at /platform/"
   "serves the landing page at /"
+  "serves the largest script bundle byte for byte"
+  "serves two large files in a row on one kept-alive connection"
   "opens the browser on the client at start"
   "a second start opens the browser and exits at once"
   "the first instance keeps serving after the second start"
   "a left click on the icon opens the browser again"
-  "a right click answered no keeps the program running"
+  "a right click answered no keeps the program running and answering clicks"
   "a right click answered yes quits and closes the server"
 )
 
@@ -128,9 +142,12 @@ if [ ! -f "$out/quarnel.exe" ] || [ ! -f "$out/icon.ico" ]; then
   give_up "build/windows/quarnel.exe or icon.ico missing (run tools/build-windows.sh)" "${all_checks[@]}"
 fi
 if port_in_use; then
-  give_up "port 8080 on 127.0.0.1 is taken by another process; stop it and run again (nothing was ended)" \
+  give_up "port $port on 127.0.0.1 is taken by another process: stop it, or set SMOKE_PORT to a free port (nothing was ended)" \
     "${all_checks[@]}"
 fi
+# Files from 32 KiB on are written in large pieces: the bundles are all above that.
+largest=$(find "$dist" -type f -name '*.js' -printf '%s %P\n' | sort -rn | head -n 1 | cut -d' ' -f2-)
+mapfile -t two_largest < <(find "$dist" -type f -printf '%s %P\n' | sort -rn | head -n 2 | cut -d' ' -f2-)
 
 rm -rf "$work" && mkdir -p "$work/bin"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -static -o "$work/tray-poke.exe" "$root/tools/wine/tray-poke.c" -luser32 ||
@@ -159,7 +176,7 @@ first_pid=$!
 if ! wait_for 120 serves_client; then
   reason="no client index.html at /platform/ within 120 s"
   grep -q "HTTP 服务启动失败" "$work/first.log" 2>/dev/null &&
-    reason="the program could not listen on 8080 (taken by another process?): $(tail -n 1 "$work/first.log")"
+    reason="the program could not listen on $port (taken by another process?): $(tail -n 1 "$work/first.log")"
   running "$first_pid" || reason="$reason; the program ended: $(tail -n 3 "$work/first.log" | tr '\n' ' ')"
   give_up "$reason" "${all_checks[@]}"
 fi
@@ -179,10 +196,35 @@ else
   check "${all_checks[1]}" ""
 fi
 
-if wait_for 30 opened_at_least 1 && [ "$(head -n 1 "$work/opened")" = "$url" ]; then
-  check "${all_checks[2]}" ""
+size=$(stat -c %s "$dist/$largest" 2>/dev/null || echo 0)
+status=$(get "/platform/$largest" "$work/largest.js" "$work/largest.headers")
+if [ "$size" -lt 32768 ]; then
+  check "${all_checks[2]}" "the largest bundle ($largest) is only $size bytes: nothing here takes the large-file path"
+elif [ "$status" != 200 ]; then
+  check "${all_checks[2]}" "GET /platform/$largest gave status $status"
+elif ! cmp "$work/largest.js" "$dist/$largest" >"$work/largest.cmp" 2>&1; then
+  check "${all_checks[2]}" "/platform/$largest differs from the build: $(head -n 1 "$work/largest.cmp")"
+elif [ "$(header "$work/largest.headers" Content-Type)" != "application/javascript" ]; then
+  check "${all_checks[2]}" "/platform/$largest came as '$(header "$work/largest.headers" Content-Type)'"
 else
-  check "${all_checks[2]}" "the browser was not asked for $url (got: $(head -n 1 "$work/opened" 2>/dev/null))"
+  check "${all_checks[2]}" ""
+fi
+echo "        ($largest, $size bytes)"
+
+pairs=()
+for file in "${two_largest[@]}"; do pairs+=("/platform/$file=$dist/$file"); done
+result=$(node "$root/tools/wine/http-keepalive.mjs" "http://127.0.0.1:$port" "${pairs[@]}")
+if [ "${#two_largest[@]}" -eq 2 ] && [ "$result" = ok ]; then
+  check "${all_checks[3]}" ""
+else
+  check "${all_checks[3]}" "${result:-no files to fetch}"
+fi
+echo "        (${two_largest[*]})"
+
+if wait_for 30 opened_at_least 1 && [ "$(head -n 1 "$work/opened")" = "$url" ]; then
+  check "${all_checks[4]}" ""
+else
+  check "${all_checks[4]}" "the browser was not asked for $url (got: $(head -n 1 "$work/opened" 2>/dev/null))"
 fi
 
 # ---- second start: hands over to the first and ends
@@ -192,58 +234,64 @@ start=$(date +%s)
 second_status=$?
 took=$(($(date +%s) - start))
 if [ "$second_status" -ne 0 ]; then
-  check "${all_checks[3]}" "the second start ended with status $second_status after $took s"
+  check "${all_checks[5]}" "the second start ended with status $second_status after $took s"
 elif ! wait_for 30 opened_at_least $((before + 1)); then
-  check "${all_checks[3]}" "the second start did not open the browser"
+  check "${all_checks[5]}" "the second start did not open the browser"
 else
-  check "${all_checks[3]}" ""
+  check "${all_checks[5]}" ""
 fi
 echo "        (the second start took $took s)"
 if running "$first_pid" && serves_client; then
-  check "${all_checks[4]}" ""
+  check "${all_checks[6]}" ""
 else
-  check "${all_checks[4]}" "the first instance stopped serving"
+  check "${all_checks[6]}" "the first instance stopped serving"
 fi
 
 # ---- the icon's clicks, as the notification area delivers them
 before=$(opened_count)
 if ! poke left; then
-  check "${all_checks[5]}" "no tray window to click (tray-poke left failed)"
+  check "${all_checks[7]}" "no tray window to click (tray-poke left failed)"
 elif wait_for 30 opened_at_least $((before + 1)); then
-  check "${all_checks[5]}" ""
+  check "${all_checks[7]}" ""
 else
-  check "${all_checks[5]}" "the left click did not open the browser"
+  check "${all_checks[7]}" "the left click did not open the browser"
 fi
 
 poke right
 poke answer no
 answer_status=$?
-sleep 1
+# The answer has been taken once the question is gone (tray-poke waits for
+# that). A quit it started would end the loop before a left click posted now.
+before=$(opened_count)
 if [ "$answer_status" -ne 0 ]; then
-  check "${all_checks[6]}" "the exit question was not shown as expected (tray-poke answer no: status $answer_status)"
+  check "${all_checks[8]}" "the exit question was not shown and closed as expected (tray-poke answer no: status $answer_status)"
+elif ! poke left; then
+  check "${all_checks[8]}" "the tray window was gone after answering no"
+elif ! wait_for 30 opened_at_least $((before + 1)); then
+  check "${all_checks[8]}" "a left click after answering no did not open the browser"
 elif running "$first_pid" && serves_client; then
-  check "${all_checks[6]}" ""
+  check "${all_checks[8]}" ""
 else
-  check "${all_checks[6]}" "the program stopped after answering no"
+  check "${all_checks[8]}" "the program stopped after answering no"
 fi
 
 poke right
 poke answer yes
 answer_status=$?
 if [ "$answer_status" -ne 0 ]; then
-  check "${all_checks[7]}" "the exit question was not shown as expected (tray-poke answer yes: status $answer_status)"
+  check "${all_checks[9]}" "the exit question was not shown as expected (tray-poke answer yes: status $answer_status)"
 elif ! wait_for 60 not_running "$first_pid"; then
-  check "${all_checks[7]}" "the program was still running 60 s after answering yes"
+  check "${all_checks[9]}" "the program was still running 60 s after answering yes"
 else
   wait "$first_pid"
   first_status=$?
   first_pid=
   if [ "$first_status" -ne 0 ]; then
-    check "${all_checks[7]}" "the program ended with status $first_status"
+    check "${all_checks[9]}" "the program ended with status $first_status"
   elif ! wait_for 10 port_refused; then
-    check "${all_checks[7]}" "port 8080 still accepts connections after the quit"
+    check "${all_checks[9]}" "port $port still accepts connections after the quit"
   else
-    check "${all_checks[7]}" ""
+    check "${all_checks[9]}" ""
   fi
 fi
 

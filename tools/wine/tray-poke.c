@@ -1,9 +1,11 @@
 /* tray-poke: acts on the running program's hidden tray window the way the
  * notification area and the user would, for the Wine smoke test.
  *   tray-poke left | right | close   post the icon's left or right click, or WM_CLOSE
- *   tray-poke answer yes | no        wait for the exit question and answer it
+ *   tray-poke answer yes | no        wait for the exit question, answer it and
+ *                                    wait until it is gone
  * Exit status: 0 done, 1 usage, 2 no tray window, 3 posting failed,
- * 4 no exit question within 30 s, 5 the question's text is not the expected one. */
+ * 4 no exit question within 30 s, 5 the question's text is not the expected one,
+ * 6 the question still shown 30 s after the answer. */
 #include <windows.h>
 
 static const wchar_t caption[] = L"澜澜地理仿真平台";
@@ -43,7 +45,13 @@ static int answer(int id)
     BOOL found = FALSE;
     EnumChildWindows(dialog, findQuestion, (LPARAM)&found);
     if (!found) return 5;
-    return PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0) ? 0 : 3;
+    if (!PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0)) return 3;
+    /* Gone means the message box has returned its answer to the program. */
+    for (int i = 0; i < 300; ++i) {
+        if (!IsWindow(dialog) || !IsWindowVisible(dialog)) return 0;
+        Sleep(100);
+    }
+    return 6;
 }
 
 int main(int argc, char** argv)
