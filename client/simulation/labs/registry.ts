@@ -9,4 +9,9 @@ export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'groundwater-pollution-lab': () => import('./extra/ExtraExperimentSimulation'),
   'dune-migration-lab': () => import('./extra/ExtraExperimentSimulation'),
   'loess-deposition-lab': () => import('./extra/ExtraExperimentSimulation'),
+  'greenhouse-bottle-lab': () => import('./advanced/AdvancedExperimentSimulation'),
+  'slope-failure-lab': () => import('./advanced/AdvancedExperimentSimulation'),
+  'debris-flow-lab': () => import('./advanced/AdvancedExperimentSimulation'),
+  'glacier-melt-lab': () => import('./advanced/AdvancedExperimentSimulation'),
+  'soil-salinization-lab': () => import('./advanced/AdvancedExperimentSimulation'),
 };

@@ -1,0 +1,62 @@
+import { memo } from 'react';
+import { FlowingDashes, LabMeter, LabView, StandingColumn, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
+import { BOTTLE_OUTLINE, GREENHOUSE_CONFIG, greenhouseReadings, greenhouseState, type GreenhouseKey, type GreenhouseState } from './model';
+
+interface BottleProps {
+  x: number;
+  label: string;
+  color: string;
+  temperature: number;
+  pulse: number;
+}
+
+function Bottle({ x, label, color, temperature, pulse }: BottleProps) {
+  return (
+    <g>
+      <path d={BOTTLE_OUTLINE} transform={`translate(${x} 0)`} fill="#e0f2fe" fillOpacity={0.18} stroke={color} strokeWidth={3} />
+      <StandingColumn x={x - 32} baseY={300} width={64} height={4.5 * temperature} low={3.8 * temperature} dur={pulse} rx={22} fill={color} opacity={0.72} />
+      <text x={x} y={350} fill="#f8fafc" fontSize={15} fontWeight={800} textAnchor="middle">
+        {label}
+      </text>
+      <text x={x} y={376} fill={color} fontSize={16} fontWeight={900} textAnchor="middle">
+        {temperature}°C
+      </text>
+    </g>
+  );
+}
+
+const Sun = memo(function Sun({ light }: { light: number }) {
+  return (
+    <>
+      <g stroke="#fde68a" strokeWidth={4} opacity={light / 120}>
+        {Array.from({ length: 6 }, (_, t) => (
+          <FlowingDashes key={t} d={`M106 74 L${260 + 74 * t} 150`} dash={[10, 8]} dur={1.1} />
+        ))}
+      </g>
+      <circle cx={106} cy={74} r={34} fill="#facc15" />
+    </>
+  );
+});
+
+function GreenhouseScene({ values, state }: LabSceneContentProps<GreenhouseKey, GreenhouseState>) {
+  return (
+    <>
+      <Sun light={values.l} />
+      <Bottle x={270} label="普通空气" color="#38bdf8" temperature={state.air} pulse={2} />
+      <Bottle x={590} label="高 CO₂" color="#fb923c" temperature={state.co2} pulse={2.2} />
+      <FlowingDashes d="M560 140 C610 112 658 122 700 96" stroke="#fb923c" strokeWidth={5} dash={[11, 9]} dur={1.2} />
+      <LabMeter x={24} y={328} label="温差" value={state.meter} color="#fb923c" />
+    </>
+  );
+}
+
+const GREENHOUSE_LAB: LabDefinition<GreenhouseKey, GreenhouseState> = {
+  config: GREENHOUSE_CONFIG,
+  derive: greenhouseState,
+  readings: greenhouseReadings,
+  Scene: GreenhouseScene,
+};
+
+export default function GreenhouseLab() {
+  return <LabView lab={GREENHOUSE_LAB} />;
+}
