@@ -16,4 +16,5 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'pressure-systems': () => import('./weather-systems/WeatherSystemsSimulation'),
   'lake-wetland': () => import('./lake-wetland/LakeWetlandSimulation'),
   'sea-land-breeze': () => import('./sea-land-breeze/SeaLandBreezeSimulation'),
+  'river-features': () => import('./river-features/RiverFeaturesSimulation'),
 };
