@@ -9,4 +9,5 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'urban-planning': () => import('./urban-structure/UrbanStructureSimulation'),
   'rural-urban-landscape': () => import('./urban-structure/UrbanStructureSimulation'),
   'urbanization-process': () => import('./urbanization-process/UrbanizationProcessSimulation'),
+  'urban-heat-island': () => import('./urban-heat-island/UrbanHeatIslandSimulation'),
 };
