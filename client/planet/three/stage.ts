@@ -1,0 +1,156 @@
+import * as THREE from 'three';
+import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
+
+/** Size used when the container reports none (not laid out yet, or hidden). */
+export const FALLBACK_SIZE = { width: 800, height: 520 } as const;
+
+/** Software GL fills every pixel on the CPU: more than 1.5 device pixels per CSS pixel costs frames, not sharpness. */
+export const PIXEL_RATIO_CAP = 1.5;
+
+export interface StageOptions {
+  background?: number;
+  fov: number;
+  near: number;
+  far: number;
+  camera: readonly [number, number, number];
+  /** A transparent drawing buffer, for scenes drawn over the page. */
+  alpha?: boolean;
+}
+
+export interface Stage {
+  scene: THREE.Scene;
+  camera: THREE.PerspectiveCamera;
+  renderer: THREE.WebGLRenderer;
+  controls: OrbitControls;
+  /** Starts the one frame loop of this stage; `onFrame` runs before the controls update and the draw. */
+  start(onFrame: () => void): void;
+  /** Stops the loop and releases the renderer, the controls and everything in the scene. */
+  dispose(): void;
+}
+
+function containerSize(container: HTMLElement): { width: number; height: number } {
+  const width = container.clientWidth;
+  const height = container.clientHeight;
+  return width > 0 && height > 0 ? { width, height } : FALLBACK_SIZE;
+}
+
+/** Releases every geometry, material and texture under `root`. */
+export function disposeTree(root: THREE.Object3D): void {
+  root.traverse((object) => {
+    const mesh = object as Partial<THREE.Mesh>;
+    mesh.geometry?.dispose();
+    const material = mesh.material;
+    const materials = Array.isArray(material) ? material : material ? [material] : [];
+    for (const m of materials) {
+      for (const value of Object.values(m)) if (value instanceof THREE.Texture) value.dispose();
+      m.dispose();
+    }
+  });
+}
+
+/**
+ * A scene with its camera, renderer and orbit control in `container`. The
+ * canvas follows the container's size; frames are drawn only while the
+ * container is on screen, so a page with two scenes pays for the one in view.
+ */
+export function createStage(container: HTMLElement, options: StageOptions): Stage {
+  const { width, height } = containerSize(container);
+  const renderer = new THREE.WebGLRenderer({ antialias: true, alpha: options.alpha ?? false });
+  renderer.setPixelRatio(Math.min(window.devicePixelRatio || 1, PIXEL_RATIO_CAP));
+  renderer.setSize(width, height);
+  renderer.domElement.style.display = 'block';
+  renderer.domElement.style.width = '100%';
+  renderer.domElement.style.height = '100%';
+  container.appendChild(renderer.domElement);
+
+  const scene = new THREE.Scene();
+  if (options.background !== undefined) scene.background = new THREE.Color(options.background);
+  const camera = new THREE.PerspectiveCamera(options.fov, width / height, options.near, options.far);
+  camera.position.set(...options.camera);
+  camera.lookAt(0, 0, 0);
+  const controls = new OrbitControls(camera, renderer.domElement);
+  controls.target.set(0, 0, 0);
+
+  const resize = () => {
+    const size = containerSize(container);
+    camera.aspect = size.width / size.height;
+    camera.updateProjectionMatrix();
+    renderer.setSize(size.width, size.height);
+  };
+  window.addEventListener('resize', resize);
+  const resizeObserver = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(resize);
+  resizeObserver?.observe(container);
+
+  let visible = true;
+  const visibility =
+    typeof IntersectionObserver === 'undefined'
+      ? null
+      : new IntersectionObserver((entries) => {
+          const last = entries[entries.length - 1];
+          if (last) visible = last.isIntersecting;
+        });
+  visibility?.observe(container);
+
+  let frame = 0;
+  let running = false;
+  return {
+    scene,
+    camera,
+    renderer,
+    controls,
+    start(onFrame) {
+      if (running) return;
+      running = true;
+      const tick = () => {
+        if (!running) return;
+        frame = window.requestAnimationFrame(tick);
+        onFrame();
+        controls.update();
+        if (visible) renderer.render(scene, camera);
+      };
+      frame = window.requestAnimationFrame(tick);
+    },
+    dispose() {
+      running = false;
+      window.cancelAnimationFrame(frame);
+      window.removeEventListener('resize', resize);
+      resizeObserver?.disconnect();
+      visibility?.disconnect();
+      controls.dispose();
+      disposeTree(scene);
+      scene.clear();
+      renderer.dispose();
+      // Browsers cap live WebGL contexts; give this one back now rather than at collection.
+      renderer.forceContextLoss();
+      renderer.domElement.remove();
+    },
+  };
+}
+
+/** Normalised device coordinates of a pointer event over `element`. */
+export function pointerNdc(event: { clientX: number; clientY: number }, element: HTMLElement): THREE.Vector2 {
+  const rect = element.getBoundingClientRect();
+  return new THREE.Vector2(((event.clientX - rect.left) / rect.width) * 2 - 1, -((event.clientY - rect.top) / rect.height) * 2 + 1);
+}
+
+/**
+ * Calls `onClick` for a click that was not the end of a drag: orbiting the
+ * camera must not pick what happens to lie under the pointer when it stops.
+ * Returns the function that removes the listeners.
+ */
+export function onCleanClick(element: HTMLElement, onClick: (ndc: THREE.Vector2) => void): () => void {
+  let down: { x: number; y: number } | null = null;
+  const onDown = (e: PointerEvent) => {
+    down = { x: e.clientX, y: e.clientY };
+  };
+  const onUp = (e: PointerEvent) => {
+    if (down && Math.hypot(e.clientX - down.x, e.clientY - down.y) < 5) onClick(pointerNdc(e, element));
+    down = null;
+  };
+  element.addEventListener('pointerdown', onDown);
+  element.addEventListener('pointerup', onUp);
+  return () => {
+    element.removeEventListener('pointerdown', onDown);
+    element.removeEventListener('pointerup', onUp);
+  };
+}
