@@ -7,4 +7,5 @@ export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'external-forces': () => import('./external-forces/ExternalForcesSimulation'),
   'internal-external-interaction': () => import('./external-forces/ExternalForcesSimulation'),
   'river-landforms': () => import('./river-landforms/RiverLandformsSimulation'),
+  'wind-landforms': () => import('./wind-landforms/WindLandformsSimulation'),
 };

@@ -25,7 +25,7 @@ describe('moving particles', () => {
     expect(RIVER_LOAD).toHaveLength(15);
     for (const g of RIVER_LOAD) {
       expect(Math.abs(g.y - riverCentreY(g.x))).toBeLessThanOrEqual(10);
-      expect(Math.abs(g.y + g.dy - riverCentreY(g.x + LOAD_RUN))).toBeLessThanOrEqual(10.01);
+      expect(Math.abs(g.y + (g.dy ?? 0) - riverCentreY(g.x + LOAD_RUN))).toBeLessThanOrEqual(10.01);
     }
     expect(RIVER_LOAD[3]).toMatchObject({ x: 190, r: 4.1, period: 2.9 });
   });

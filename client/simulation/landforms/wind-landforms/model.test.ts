@@ -1,0 +1,37 @@
+import { describe, expect, it } from 'vitest';
+import { duneSlopes } from '../shared/geometry';
+import { BLOWING_SAND, CRESCENT_DUNES, DEFLATION_HOLLOW, DUNE_WIND, MUSHROOM_WIND, SAND_RUN, WIND_DIRECTION } from './model';
+
+describe('wind direction', () => {
+  it('blows every arrow and every grain of sand the same way', () => {
+    for (const arrow of [MUSHROOM_WIND, DUNE_WIND]) expect(Math.sign(arrow[1].x - arrow[0].x)).toBe(WIND_DIRECTION);
+    expect(Math.sign(SAND_RUN.x)).toBe(WIND_DIRECTION);
+    expect(BLOWING_SAND).toHaveLength(18);
+    expect(BLOWING_SAND[6]).toEqual({ x: 222, y: 58 + (138 % 142), delay: 0.72 });
+  });
+});
+
+describe('crescent dunes', () => {
+  it('face the wind with the gentle slope and put the steep slip face downwind', () => {
+    for (const dune of CRESCENT_DUNES) {
+      const { windward, lee } = duneSlopes(dune);
+      expect(lee).toBeGreaterThanOrEqual(2 * windward);
+      expect(Math.sign(dune.crest.x - dune.windwardFoot.x)).toBe(WIND_DIRECTION);
+      expect(Math.sign(dune.leeFoot.x - dune.crest.x)).toBe(WIND_DIRECTION);
+    }
+  });
+});
+
+describe('deflation hollow', () => {
+  it('keeps the pond level, below the ground and on the hollow’s floor', () => {
+    const floor = (t: number) => ({ x: 100 * t, y: 60 + 80 * t * (1 - t) });
+    const [x1, y1, , , x2, y2] = (DEFLATION_HOLLOW.pond.match(/\d+(\.\d+)?/g) ?? []).map(Number);
+    expect(y1).toBe(DEFLATION_HOLLOW.waterLine);
+    expect(y2).toBe(DEFLATION_HOLLOW.waterLine);
+    expect(DEFLATION_HOLLOW.waterLine).toBeGreaterThan(60);
+    // Both shore points lie on the floor curve.
+    const t = (1 - Math.sqrt(1 - 4 * ((DEFLATION_HOLLOW.waterLine - 60) / 80))) / 2;
+    expect(x1).toBeCloseTo(floor(t).x, 2);
+    expect(x2).toBeCloseTo(floor(1 - t).x, 2);
+  });
+});
