@@ -8,4 +8,5 @@ export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'internal-external-interaction': () => import('./external-forces/ExternalForcesSimulation'),
   'river-landforms': () => import('./river-landforms/RiverLandformsSimulation'),
   'wind-landforms': () => import('./wind-landforms/WindLandformsSimulation'),
+  'karst-landforms': () => import('./karst-landforms/KarstLandformsSimulation'),
 };
