@@ -6,7 +6,7 @@ export default {
   theme: {
     extend: {
       fontFamily: {
-        sans: ['Inter', '"Microsoft YaHei"', '"PingFang SC"', 'system-ui', '-apple-system', 'sans-serif'],
+        sans: ['Inter', '"Microsoft YaHei"', '"PingFang SC"', '"Noto Sans CJK SC"', '"WenQuanYi Micro Hei"', 'system-ui', '-apple-system', 'sans-serif'],
       },
     },
   },

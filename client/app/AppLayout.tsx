@@ -89,7 +89,7 @@ export function AppLayout() {
             <span className="flex h-10 w-10 items-center justify-center rounded-xl bg-gradient-to-br from-cyan-500 via-teal-500 to-emerald-500 shadow-md shadow-teal-500/30 transition-transform duration-300 group-hover:rotate-6 group-hover:scale-105">
               <Globe2 className="h-5 w-5 text-white" aria-hidden="true" />
             </span>
-            <span className="hidden whitespace-nowrap leading-tight sm:block">
+            <span className="hidden whitespace-nowrap leading-tight sm:block lg:hidden xl:block">
               <span className="block text-base font-bold tracking-wide text-[color:var(--text-primary)]">澜澜带你看地理</span>
               <span className="block text-xs text-[color:var(--text-secondary)]">地理模拟·数字星球·工具箱</span>
             </span>

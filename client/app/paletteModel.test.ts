@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { moveSelection, paletteResults, paletteRows, quickPages } from './paletteModel';
+import { modifierKeyLabel, moveSelection, paletteResults, paletteRows, quickPages } from './paletteModel';
 
 const ids = (query: string) => paletteResults(query).map((item) => `${item.type}:${item.id}`);
 
@@ -74,4 +74,16 @@ describe('moveSelection', () => {
   ] as const)('from %i with %s over %i rows goes to %i', (index, key, count, expected) => {
     expect(moveSelection(index, key, count)).toBe(expected);
   });
+});
+
+describe('modifierKeyLabel', () => {
+  it.each([
+    ['MacIntel', '⌘'],
+    ['macOS', '⌘'],
+    ['iPhone', '⌘'],
+    ['Win32', 'Ctrl'],
+    ['Windows', 'Ctrl'],
+    ['Linux x86_64', 'Ctrl'],
+    ['', 'Ctrl'],
+  ])('labels the shortcut on %j with %s', (platform, label) => expect(modifierKeyLabel(platform)).toBe(label));
 });

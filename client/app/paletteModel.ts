@@ -80,3 +80,11 @@ export function moveSelection(index: number, key: 'ArrowDown' | 'ArrowUp', rowCo
   const next = key === 'ArrowDown' ? index + 1 : index - 1;
   return Math.min(Math.max(next, 0), rowCount - 1);
 }
+
+/**
+ * The modifier of the palette shortcut as the keyboard labels it: "⌘" on
+ * Apple's platforms, "Ctrl" everywhere else (Windows classroom PCs included).
+ */
+export function modifierKeyLabel(platform: string): string {
+  return /mac|iphone|ipad|ipod/i.test(platform) ? '⌘' : 'Ctrl';
+}
