@@ -119,7 +119,7 @@ const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: Regio
           </g>
         );
       })}
-      <ellipse cx={550} cy={120} rx={44} ry={34} fill="none" stroke="#fecaca" strokeWidth={2} opacity={0.75} pointerEvents="none">
+      <ellipse cx={550} cy={120} rx={44} ry={34} fill="none" stroke="#fecaca" strokeWidth={2} opacity={0.75} pointerEvents="none" data-pulse="east-asia">
         <Loop attr="rx" values="44;58;44" dur={2} />
         <Loop attr="ry" values="34;48;34" dur={2} />
       </ellipse>

@@ -133,7 +133,7 @@ const GrowthScene = memo(function GrowthScene({ rates: { birth, death, increase 
       </g>
 
       <g transform="translate(260 60)">
-        <rect x={0} y={180 - birthHeight} width={60} height={birthHeight} rx={8} fill={`url(#${ids.birthFill})`}>
+        <rect x={0} y={180 - birthHeight} width={60} height={birthHeight} rx={8} fill={`url(#${ids.birthFill})`} data-pulse="birth">
           <Loop attr="height" values={`${birthHeight};${shortBirth};${birthHeight}`} dur={1.8} />
           <Loop attr="y" values={`${180 - birthHeight};${180 - shortBirth};${180 - birthHeight}`} dur={1.8} />
         </rect>
