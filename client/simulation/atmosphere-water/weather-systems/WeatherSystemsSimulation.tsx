@@ -11,21 +11,23 @@ import {
   CYCLONE_SENSE,
   DEFAULT_SYSTEM,
   DOWNDRAFT,
+  SPIN_SECONDS,
   SPECKS,
   SYSTEMS,
   UPDRAFT,
   WEATHER_FRAME,
   WEATHER_KEY_POINTS,
-  circlePath,
   coldFront,
   dashRun,
   fullTurn,
   inflowArrows,
   outflowArrows,
+  ringTurnSeconds,
   systemByKey,
   systemCards,
   warmFront,
   type FrontSection,
+  type ScreenSense,
   type Segment,
   type WeatherKey,
 } from './model';
@@ -64,7 +66,7 @@ function WeatherSystemsScene() {
 
   return (
     <>
-      <div className="flex items-center justify-center rounded-2xl p-2 sm:min-h-[400px]" style={SCENE_BACKDROP}>
+      <div className="flex items-center justify-center overflow-hidden rounded-2xl p-2 sm:min-h-[400px]" style={SCENE_BACKDROP}>
         <WeatherPicture systemKey={systemKey} />
       </div>
 
@@ -100,22 +102,38 @@ function WeatherSystemsScene() {
   );
 }
 
+const PICTURE_BOX = 'relative w-full max-w-3xl';
+/** Half the side of the square the turning layers cover, centred on the system's centre. */
+const SWIRL_HALF = 126;
+const LAYER_VIEWBOX = `${CENTRE.x - SWIRL_HALF} ${CENTRE.y - SWIRL_HALF} ${2 * SWIRL_HALF} ${2 * SWIRL_HALF}`;
+/** The square's place in the 600 × 350 picture, in percent of its box. */
+const LAYER_PLACE = {
+  left: `${((CENTRE.x - SWIRL_HALF) / 600) * 100}%`,
+  top: `${((CENTRE.y - SWIRL_HALF) / 350) * 100}%`,
+  width: `${((2 * SWIRL_HALF) / 600) * 100}%`,
+  height: `${((2 * SWIRL_HALF) / 350) * 100}%`,
+} as const;
+
 const WeatherPicture = memo(function WeatherPicture({ systemKey }: { systemKey: WeatherKey }) {
   const animated = !useReducedMotion();
   const ids = useSvgIds('blue', 'orange', 'green', 'red', 'gray');
   return (
-    <svg viewBox="0 0 600 350" className="h-auto w-full max-w-3xl" role="img" aria-label={`${systemByKey(systemKey).name}示意图`}>
-      <defs>
-        {(Object.keys(MARKERS) as MarkerName[]).map((m) => (
-          <TriangleMarker key={m} id={ids[m]} color={MARKERS[m]} length={3.4} />
-        ))}
-      </defs>
-      <StarField stars={SPECKS} fill="#e0f2fe" />
-      {systemKey === 'cyclone' ? <Cyclone ids={ids} animated={animated} /> : null}
-      {systemKey === 'anticyclone' ? <Anticyclone ids={ids} animated={animated} /> : null}
-      {systemKey === 'cold-front' ? <Front front={COLD} kind="cold" ids={ids} animated={animated} /> : null}
-      {systemKey === 'warm-front' ? <Front front={WARM} kind="warm" ids={ids} animated={animated} /> : null}
-    </svg>
+    <div className={PICTURE_BOX}>
+      <svg viewBox="0 0 600 350" className="block h-auto w-full" role="img" aria-label={`${systemByKey(systemKey).name}示意图`}>
+        <defs>
+          {(Object.keys(MARKERS) as MarkerName[]).map((m) => (
+            <TriangleMarker key={m} id={ids[m]} color={MARKERS[m]} length={3.4} />
+          ))}
+        </defs>
+        <StarField stars={SPECKS} fill="#e0f2fe" />
+        {systemKey === 'cyclone' ? <Cyclone ids={ids} animated={animated} /> : null}
+        {systemKey === 'anticyclone' ? <Anticyclone ids={ids} animated={animated} /> : null}
+        {systemKey === 'cold-front' ? <Front front={COLD} kind="cold" ids={ids} animated={animated} /> : null}
+        {systemKey === 'warm-front' ? <Front front={WARM} kind="warm" ids={ids} animated={animated} /> : null}
+      </svg>
+      {systemKey === 'cyclone' ? <Swirl tone={CYCLONE_TONE} ids={ids} animated={animated} /> : null}
+      {systemKey === 'anticyclone' ? <Swirl tone={ANTICYCLONE_TONE} ids={ids} animated={animated} /> : null}
+    </div>
   );
 });
 
@@ -129,20 +147,6 @@ function DashRun({ animated, distance, seconds }: { animated: boolean; distance:
   if (!animated) return null;
   const run = dashRun(distance);
   return <animate attributeName="stroke-dashoffset" values={`${run.from};${run.to}`} dur={`${seconds}s`} repeatCount="indefinite" />;
-}
-
-function Spin({ animated, degrees }: { animated: boolean; degrees: number }) {
-  if (!animated) return null;
-  return (
-    <animateTransform
-      attributeName="transform"
-      type="rotate"
-      from={`0 ${CENTRE.x} ${CENTRE.y}`}
-      to={`${degrees} ${CENTRE.x} ${CENTRE.y}`}
-      dur="10s"
-      repeatCount="indefinite"
-    />
-  );
 }
 
 function FlowLine({ seg, color, markerId, animated }: { seg: Segment; color: string; markerId: string; animated: boolean }) {
@@ -167,14 +171,82 @@ function HemisphereNote() {
   );
 }
 
-function SpiralArrows({ arrows, color, markerId, sense, animated }: { arrows: Segment[]; color: string; markerId: string; sense: number; animated: boolean }) {
+interface SpinLayerProps {
+  sense: ScreenSense;
+  seconds: number;
+  animated: boolean;
+  children: ReactNode;
+  spin?: number;
+}
+
+/**
+ * A transparent square over the picture, centred on the system's centre, that
+ * turns as a whole. A turning layer is moved by the compositor, so the rings
+ * and the arrows cost no drawing while they turn.
+ */
+function SpinLayer({ sense, seconds, animated, children, spin }: SpinLayerProps) {
+  const style = animated
+    ? {
+        ...LAYER_PLACE,
+        animation: `rotate ${seconds}s linear infinite`,
+        animationDirection: sense === 'clockwise' ? 'normal' : 'reverse',
+        transformOrigin: '50% 50%',
+        willChange: 'transform',
+      }
+    : LAYER_PLACE;
   return (
-    <g data-spin={sense}>
-      <Spin animated={animated} degrees={sense} />
-      {arrows.map((a, i) => (
-        <line key={i} x1={a.x1} y1={a.y1} x2={a.x2} y2={a.y2} stroke={color} strokeWidth={3} strokeLinecap="round" markerEnd={`url(#${markerId})`} />
-      ))}
-    </g>
+    <svg viewBox={LAYER_VIEWBOX} className="pointer-events-none absolute" style={style} aria-hidden="true" data-spin={spin}>
+      {children}
+    </svg>
+  );
+}
+
+interface SwirlTone {
+  sense: ScreenSense;
+  arrows: Segment[];
+  arrowColor: string;
+  marker: MarkerName;
+  ring: { fill: string; stroke: string };
+  innerRing: { stroke: string; opacity: number };
+}
+
+const CYCLONE_TONE: SwirlTone = {
+  sense: CYCLONE_SENSE,
+  arrows: INFLOW,
+  arrowColor: '#67e8f9',
+  marker: 'blue',
+  ring: { fill: 'rgba(14,165,233,0.08)', stroke: '#67e8f9' },
+  innerRing: { stroke: '#bae6fd', opacity: 0.76 },
+};
+
+const ANTICYCLONE_TONE: SwirlTone = {
+  sense: ANTICYCLONE_SENSE,
+  arrows: OUTFLOW,
+  arrowColor: '#fb923c',
+  marker: 'orange',
+  ring: { fill: 'rgba(251,146,60,0.08)', stroke: '#fb923c' },
+  innerRing: { stroke: '#fed7aa', opacity: 0.78 },
+};
+
+const OUTER_RING_TURN = ringTurnSeconds(112, 72, 5);
+const INNER_RING_TURN = ringTurnSeconds(66, 64, 4);
+
+/** The dashed rings and the spiralling arrows, all turning the way the air turns. */
+function Swirl({ tone, ids, animated }: PartProps & { tone: SwirlTone }) {
+  return (
+    <>
+      <SpinLayer sense={tone.sense} seconds={OUTER_RING_TURN} animated={animated}>
+        <circle cx={CENTRE.x} cy={CENTRE.y} r={112} fill={tone.ring.fill} stroke={tone.ring.stroke} strokeWidth={2} strokeDasharray="10,8" />
+      </SpinLayer>
+      <SpinLayer sense={tone.sense} seconds={INNER_RING_TURN} animated={animated}>
+        <circle cx={CENTRE.x} cy={CENTRE.y} r={66} fill="none" stroke={tone.innerRing.stroke} strokeWidth={1.6} strokeDasharray="8,8" opacity={tone.innerRing.opacity} />
+      </SpinLayer>
+      <SpinLayer sense={tone.sense} seconds={SPIN_SECONDS} animated={animated} spin={fullTurn(tone.sense)}>
+        {tone.arrows.map((a, i) => (
+          <line key={i} x1={a.x1} y1={a.y1} x2={a.x2} y2={a.y2} stroke={tone.arrowColor} strokeWidth={3} strokeLinecap="round" markerEnd={`url(#${ids[tone.marker]})`} />
+        ))}
+      </SpinLayer>
+    </>
   );
 }
 
@@ -182,19 +254,12 @@ function Cyclone({ ids, animated }: PartProps) {
   return (
     <g data-system="cyclone">
       <HemisphereNote />
-      <path d={circlePath(112, CYCLONE_SENSE)} fill="rgba(14,165,233,0.08)" stroke="#67e8f9" strokeWidth={2} strokeDasharray="10,8">
-        <DashRun animated={animated} distance={72} seconds={5} />
-      </path>
-      <path d={circlePath(66, CYCLONE_SENSE)} fill="none" stroke="#bae6fd" strokeWidth={1.6} strokeDasharray="8,8" opacity={0.76}>
-        <DashRun animated={animated} distance={64} seconds={4} />
-      </path>
       <text x={300} y={180} textAnchor="middle" fill="#ef4444" fontSize={24} fontWeight={700}>
         L
       </text>
       <text x={300} y={202} textAnchor="middle" fill="#fecaca" fontSize={12} fontWeight={800}>
         低压中心
       </text>
-      <SpiralArrows arrows={INFLOW} color="#67e8f9" markerId={ids.blue} sense={fullTurn(CYCLONE_SENSE)} animated={animated} />
       <FlowLine seg={UPDRAFT} color="#34d399" markerId={ids.green} animated={animated} />
       <text x={308} y={128} fill="#bbf7d0" fontSize={11} fontWeight={800}>
         气流上升
@@ -216,19 +281,12 @@ function Anticyclone({ ids, animated }: PartProps) {
   return (
     <g data-system="anticyclone">
       <HemisphereNote />
-      <path d={circlePath(112, ANTICYCLONE_SENSE)} fill="rgba(251,146,60,0.08)" stroke="#fb923c" strokeWidth={2} strokeDasharray="10,8">
-        <DashRun animated={animated} distance={72} seconds={5} />
-      </path>
-      <path d={circlePath(66, ANTICYCLONE_SENSE)} fill="none" stroke="#fed7aa" strokeWidth={1.6} strokeDasharray="8,8" opacity={0.78}>
-        <DashRun animated={animated} distance={64} seconds={4} />
-      </path>
       <text x={300} y={180} textAnchor="middle" fill="#3b82f6" fontSize={24} fontWeight={700}>
         H
       </text>
       <text x={300} y={202} textAnchor="middle" fill="#bfdbfe" fontSize={12} fontWeight={800}>
         高压中心
       </text>
-      <SpiralArrows arrows={OUTFLOW} color="#fb923c" markerId={ids.orange} sense={fullTurn(ANTICYCLONE_SENSE)} animated={animated} />
       <FlowLine seg={DOWNDRAFT} color="#f87171" markerId={ids.red} animated={animated} />
       <text x={320} y={100} fill="#fecaca" fontSize={11} fontWeight={800}>
         气流下沉

@@ -7,12 +7,12 @@ import {
   SPECKS,
   SYSTEMS,
   UPDRAFT,
-  circlePath,
   coldFront,
   frontSteepness,
   fullTurn,
   inflowArrows,
   outflowArrows,
+  ringTurnSeconds,
   senseAround,
   systemByKey,
   systemCards,
@@ -65,10 +65,10 @@ describe('pressure systems in the northern hemisphere (SVG y grows downward)', (
     expect(fullTurn(ANTICYCLONE_SENSE)).toBe(360);
   });
 
-  it('draws the rings in their system’s sense so running dashes turn with the air', () => {
-    // Arc sweep flag 1 runs the way of growing angle: clockwise on screen.
-    expect(circlePath(112, CYCLONE_SENSE)).toBe('M 412 175 A 112 112 0 1 0 188 175 A 112 112 0 1 0 412 175');
-    expect(circlePath(66, ANTICYCLONE_SENSE)).toContain('A 66 66 0 1 1');
+  it('turns a dashed ring at the speed its dashes would run', () => {
+    // 72 units every 5 s round a ring of radius 112: one turn in 2π·112/72·5 s.
+    expect(ringTurnSeconds(112, 72, 5)).toBeCloseTo(48.87, 2);
+    expect(ringTurnSeconds(66, 64, 4)).toBeCloseTo(25.92, 2);
   });
 
   it('lifts air out of the low and sinks it into the high', () => {

@@ -131,19 +131,21 @@ export function senseAround(seg: Segment, centre: Point = CENTRE): ScreenSense {
   return cross > 0 ? 'clockwise' : 'counter-clockwise';
 }
 
+/** Seconds per turn of the spiralling arrows. */
+export const SPIN_SECONDS = 10;
+
+/**
+ * Seconds for a dashed ring to turn once so that its dashes move `distance`
+ * along it every `seconds`: a turning ring looks just like running dashes, and
+ * a turn is cheap to draw.
+ */
+export function ringTurnSeconds(r: number, distance: number, seconds: number): number {
+  return (2 * Math.PI * r * seconds) / distance;
+}
+
 /** Degrees for SVG's rotate(), whose positive angles turn clockwise on screen: one full turn in the given sense. */
 export function fullTurn(sense: ScreenSense): number {
   return sense === 'clockwise' ? 360 : -360;
-}
-
-/**
- * A circle as a path drawn in the given sense, so dashes run forward along it
- * (the dash offset falling) turn that way. Arc sweep flag 1 goes the way of
- * growing angle: clockwise on screen.
- */
-export function circlePath(r: number, sense: ScreenSense, c: Point = CENTRE): string {
-  const sweep = sense === 'clockwise' ? 1 : 0;
-  return `M ${c.x + r} ${c.y} A ${r} ${r} 0 1 ${sweep} ${c.x - r} ${c.y} A ${r} ${r} 0 1 ${sweep} ${c.x + r} ${c.y}`;
 }
 
 /**
