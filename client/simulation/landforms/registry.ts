@@ -9,4 +9,5 @@ export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'river-landforms': () => import('./river-landforms/RiverLandformsSimulation'),
   'wind-landforms': () => import('./wind-landforms/WindLandformsSimulation'),
   'karst-landforms': () => import('./karst-landforms/KarstLandformsSimulation'),
+  'contour-profile': () => import('./contour-profile/ContourProfileSimulation'),
 };
