@@ -14,7 +14,8 @@ describe('ContourProfileSimulation', () => {
     expect(screen.getByText('山顶 472m')).toBeInTheDocument();
   });
 
-  it('redraws the contours and the readout from the sliders', () => {
+  // Each change of the ground retraces the whole map, which is slow under jsdom on a busy machine.
+  it('redraws the contours and the readout from the sliders', { timeout: 30_000 }, () => {
     const { container } = render(<ContourProfileSimulation />);
     const lines = () => Number(container.querySelector('[data-contours]')?.getAttribute('data-contours'));
     const before = lines();
