@@ -3,18 +3,22 @@ import { framedView } from '../../shared/SceneFrame';
 import { SceneCard } from '../../shared/SceneCard';
 import { Loop } from '../../shared/Loop';
 import { AccentBullets, RingChoice, TopicPanel } from '../../shared/TopicPanels';
-import { useSvgIds } from '../../shared/useSvgIds';
 import {
   CONTINENTS,
   FACTOR_PANELS,
   POPULATION_DISTRIBUTION_FRAME,
   REGIONS,
   SPECKS,
+  TWINKLE_GROUPS,
   isDense,
   region,
   regionLook,
+  twinkleBegin,
   type RegionId,
+  type Speck,
 } from './model';
+
+const SPECK_GROUPS: readonly Speck[][] = Array.from({ length: TWINKLE_GROUPS }, (_, g) => SPECKS.filter((s) => s.group === g));
 
 export const PopulationDistributionSimulation = framedView(
   'PopulationDistributionSimulation',
@@ -75,28 +79,21 @@ function PopulationDistributionContent() {
 
 /** Drawn once per visit: selecting a region changes nothing on the panel. */
 const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: RegionId) => void }) {
-  const ids = useSvgIds('land');
   return (
     <svg viewBox="0 0 700 300" className="h-auto w-full max-w-4xl" role="img" aria-label="世界人口分布示意图">
-      <defs>
-        <clipPath id={ids.land}>
-          {CONTINENTS.map((c) => (
-            <path key={c.name} d={c.path} />
-          ))}
-        </clipPath>
-      </defs>
       <rect x={50} y={30} width={600} height={240} rx={18} fill="#0f172a" />
       {CONTINENTS.map((c) => (
         <path key={c.name} d={c.path} fill="#14532d" opacity={0.85} />
       ))}
-      {/* People live on land: the specks show only where they fall on a continent. */}
-      <g clipPath={`url(#${ids.land})`} fill="#bae6fd">
-        {SPECKS.map((s) => (
-          <circle key={`${s.x},${s.y}`} cx={s.x} cy={s.y} r={1.6} opacity={0.25}>
-            <Loop attr="opacity" values="0.1;0.45;0.1" dur={2} begin={s.begin} />
-          </circle>
-        ))}
-      </g>
+      {/* One animation per twinkle group rather than per speck: the same picture for a fraction of the work. */}
+      {SPECK_GROUPS.map((group, g) => (
+        <g key={g} fill="#bae6fd" opacity={0.25}>
+          <Loop attr="opacity" values="0.1;0.45;0.1" dur={2} begin={twinkleBegin(g)} />
+          {group.map((s) => (
+            <circle key={`${s.x},${s.y}`} cx={s.x} cy={s.y} r={1.6} />
+          ))}
+        </g>
+      ))}
 
       {REGIONS.map((r) => {
         const look = regionLook(r);

@@ -1,36 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { CONTINENTS, REGIONS, SPECKS, isDense, regionLook, type RegionId } from './model';
-
-type Pt = [number, number];
-
-/** The outline of a path of M, C and Z commands as a polygon. */
-function outline(path: string): Pt[] {
-  const nums = path.match(/-?\d+(\.\d+)?/g)!.map(Number);
-  const points: Pt[] = [[nums[0], nums[1]]];
-  for (let i = 2; i + 5 < nums.length; i += 6) {
-    const [x0, y0] = points[points.length - 1];
-    const [x1, y1, x2, y2, x3, y3] = nums.slice(i, i + 6);
-    for (let s = 1; s <= 16; s += 1) {
-      const t = s / 16;
-      const u = 1 - t;
-      points.push([
-        u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
-        u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3,
-      ]);
-    }
-  }
-  return points;
-}
-
-function inside([x, y]: Pt, polygon: Pt[]): boolean {
-  let hit = false;
-  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i, i += 1) {
-    const [xi, yi] = polygon[i];
-    const [xj, yj] = polygon[j];
-    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) hit = !hit;
-  }
-  return hit;
-}
+import { CONTINENTS, REGIONS, SPECKS, inside, isDense, latticeSpeck, onLand, outline, regionLook, twinkleBegin, type RegionId } from './model';
 
 const continentOf = (id: RegionId) => {
   const r = REGIONS.find((g) => g.id === id)!;
@@ -57,15 +26,22 @@ describe('schematic world panel', () => {
     expect(Math.max(...REGIONS.map((r) => r.cy))).toBe(at('amazon').cy);
   });
 
-  it('puts every speck inside the ocean panel', () => {
-    expect(SPECKS).toHaveLength(90);
-    for (const s of SPECKS) {
+  it('lays the 90 lattice specks over the panel and keeps only those on land', () => {
+    const lattice = Array.from({ length: 90 }, (_, t) => latticeSpeck(t));
+    for (const s of lattice) {
       expect(s.x).toBeGreaterThan(50);
       expect(s.x).toBeLessThan(650);
       expect(s.y).toBeGreaterThan(30);
       expect(s.y).toBeLessThan(270);
     }
-    expect(SPECKS[13]).toEqual({ x: 64 + 611 - 572, y: 46 + 403 - 208, begin: 0.12 });
+    expect(latticeSpeck(13)).toEqual({ x: 64 + 611 - 572, y: 46 + 403 - 208, group: 1 });
+    expect(twinkleBegin(11)).toBe(1.32);
+    expect(SPECKS.length).toBeGreaterThan(20);
+    expect(SPECKS.length).toBeLessThan(90);
+    expect(SPECKS.every((s) => onLand([s.x, s.y]))).toBe(true);
+    // The open ocean between the Americas and Africa stays empty.
+    expect(onLand([255, 230])).toBe(false);
+    expect(inside([0, 0], outline('M -1 -1 C -1 -1 1 -1 1 -1 C 1 -1 1 1 1 1 C 1 1 -1 1 -1 1 Z'))).toBe(true);
   });
 });
 

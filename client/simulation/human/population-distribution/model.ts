@@ -75,19 +75,64 @@ export const CONTINENTS: readonly { name: string; path: string }[] = [
   },
 ];
 
+export type Pt = readonly [number, number];
+
+/** The outline of a path of M, C and Z commands as a polygon, each curve in `steps` straight pieces. */
+export function outline(path: string, steps = 16): Pt[] {
+  const nums = (path.match(/-?\d+(\.\d+)?/g) ?? []).map(Number);
+  const points: Pt[] = [[nums[0], nums[1]]];
+  for (let i = 2; i + 5 < nums.length; i += 6) {
+    const [x0, y0] = points[points.length - 1];
+    const [x1, y1, x2, y2, x3, y3] = nums.slice(i, i + 6);
+    for (let s = 1; s <= steps; s += 1) {
+      const t = s / steps;
+      const u = 1 - t;
+      points.push([
+        u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
+        u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3,
+      ]);
+    }
+  }
+  return points;
+}
+
+/** Whether a point lies inside a polygon (even-odd rule). */
+export function inside([x, y]: Pt, polygon: readonly Pt[]): boolean {
+  let hit = false;
+  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i, i += 1) {
+    const [xi, yi] = polygon[i];
+    const [xj, yj] = polygon[j];
+    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) hit = !hit;
+  }
+  return hit;
+}
+
+const LAND = CONTINENTS.map((c) => outline(c.path));
+
+export function onLand(point: Pt): boolean {
+  return LAND.some((polygon) => inside(point, polygon));
+}
+
 export interface Speck {
   x: number;
   y: number;
-  /** Seconds before its first twinkle. */
-  begin: number;
+  /** Twinkle group 0-11: group g starts 0.12·g s after the first. */
+  group: number;
 }
 
-/** 90 specks on a fixed lattice over the panel, twinkling out of step in twelve groups. */
-export const SPECKS: readonly Speck[] = Array.from({ length: 90 }, (_, t) => ({
-  x: 64 + ((47 * t) % 572),
-  y: 46 + ((31 * t) % 208),
-  begin: roundHalfUp(0.12 * (t % 12), 2),
-}));
+export const TWINKLE_GROUPS = 12;
+
+export function twinkleBegin(group: number): number {
+  return roundHalfUp(0.12 * group, 2);
+}
+
+/** Lattice position of speck t of 90 over the panel. */
+export function latticeSpeck(t: number): Speck {
+  return { x: 64 + ((47 * t) % 572), y: 46 + ((31 * t) % 208), group: t % TWINKLE_GROUPS };
+}
+
+/** People live on land: of the 90 lattice specks, those that fall on a continent. */
+export const SPECKS: readonly Speck[] = Array.from({ length: 90 }, (_, t) => latticeSpeck(t)).filter((s) => onLand([s.x, s.y]));
 
 export const POPULATION_DISTRIBUTION_FRAME: FrameTexts = {
   title: '人口分布',
