@@ -13,9 +13,9 @@ describe('command palette reopened quickly', () => {
       await page.keyboard.press('Control+k');
       await expect.poll(focused).toBe('combobox');
       await page.keyboard.press('Escape');
-      await page.waitForTimeout(gap); // the gap is the case under test, not a wait for a condition
+      await page.waitForTimeout(gap); // the gap itself is the case under test, not a wait for a condition
       await page.keyboard.press('Control+k');
-      await expect.poll(focused, `focus after reopening ${gap} ms after closing`).toBe('combobox');
+      await expect.poll(focused, { message: `focus after reopening ${gap} ms after closing` }).toBe('combobox');
       await page.keyboard.type('潮汐');
       await expect.poll(() => page.evaluate(() => (document.activeElement as HTMLInputElement).value)).toBe('潮汐');
       await page.keyboard.press('Escape');

@@ -1,5 +1,8 @@
 import type { SimulationLoader } from '../../data/simulationRegistry';
 
+const topic: SimulationLoader = () => import('./topic/GenericTopicSimulation');
+const natural: SimulationLoader = () => import('./natural/NaturalProcessLabSimulation');
+
 /** Experiment labs and topic models: knowledge id → view loader (each view its own chunk). */
 export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'urban-flood-lab': () => import('./extra/ExtraExperimentSimulation'),
@@ -14,4 +17,29 @@ export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'debris-flow-lab': () => import('./advanced/AdvancedExperimentSimulation'),
   'glacier-melt-lab': () => import('./advanced/AdvancedExperimentSimulation'),
   'soil-salinization-lab': () => import('./advanced/AdvancedExperimentSimulation'),
+  'cloud-condensation-lab': natural,
+  'orographic-rain-lab': natural,
+  'density-current-lab': natural,
+  'delta-growth-lab': natural,
+  'freeze-thaw-weathering-lab': natural,
+  'groundwater-cone-lab': natural,
+  'soil-profile': topic,
+  'soil-types': topic,
+  zonality: topic,
+  'longitude-zonality': topic,
+  'vertical-zonality': topic,
+  'non-zonality': topic,
+  'service-location': topic,
+  'retail-location': topic,
+  'regional-culture': topic,
+  'sustainable-path': topic,
+  'rock-cycle': topic,
+  'mountain-vertical-zones': topic,
+  'local-climate': topic,
+  'desertification-control': topic,
+  'loess-plateau': topic,
+  'international-cooperation': topic,
+  'marine-resources': topic,
+  'marine-rights': topic,
+  'nature-reserves': topic,
 };

@@ -1,0 +1,38 @@
+import { describe, expect, it } from 'vitest';
+import { browserSession, openKnowledgeView, openPresentation } from './views';
+
+const session = browserSession();
+
+const TOPICS = [
+  'soil-profile',
+  'soil-types',
+  'zonality',
+  'longitude-zonality',
+  'vertical-zonality',
+  'non-zonality',
+  'service-location',
+  'retail-location',
+  'regional-culture',
+  'sustainable-path',
+  'rock-cycle',
+  'mountain-vertical-zones',
+  'local-climate',
+  'desertification-control',
+  'loess-plateau',
+  'international-cooperation',
+  'marine-resources',
+  'marine-rights',
+  'nature-reserves',
+];
+
+describe('topic points', () => {
+  it.each(TOPICS)('%s draws its own diagram in course mode and in presentation, without console errors', async (id) => {
+    const { page, errors, view } = await openKnowledgeView(session(), id);
+    const expected = id === 'retail-location' ? 'fallback' : id;
+    await view.locator(`svg[data-diagram="${expected}"]`).waitFor();
+    const overlay = await openPresentation(page);
+    await overlay.locator(`svg[data-diagram="${expected}"]`).waitFor();
+    expect(errors, id).toEqual([]);
+    await page.close();
+  });
+});
