@@ -1,5 +1,6 @@
 import { memo, type KeyboardEvent } from 'react';
 import { polygonPoints } from '../../shared/geometry';
+import { LayeredScene } from '../../shared/LayeredScene';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
   CITIES,
@@ -16,7 +17,7 @@ import {
   type Parallel,
 } from './model';
 
-type MapIds = Record<'sky' | 'sun' | 'snow' | 'rain' | 'glow', string>;
+type MapIds = Record<'sky' | 'sun' | 'snow' | 'rain' | 'glow' | 'sunGlow', string>;
 
 export interface ClimateMapProps {
   selectedClimateId: ClimateId;
@@ -27,25 +28,40 @@ export interface ClimateMapProps {
 }
 
 // At least 320 px high: narrow screens scroll the map sideways rather than shrink it.
-const MAP_STYLE = { minWidth: 680, aspectRatio: '800 / 380' } as const;
+const MAP_STYLE = { minWidth: 680 } as const;
 const FADE = { transition: 'fill-opacity 500ms ease, stroke-opacity 500ms ease' } as const;
 
 /** The world map: land, parallels, the twelve climate boxes, the cities, and a weather symbol over the selected box. */
 export function ClimateMap({ selectedClimateId, selectedCity, onCity, animated }: ClimateMapProps) {
-  const ids = useSvgIds('sky', 'sun', 'snow', 'rain', 'glow');
+  const ids = useSvgIds('sky', 'sun', 'snow', 'rain', 'glow', 'sunGlow');
   const selected = CLIMATE_TYPES.find((t) => t.id === selectedClimateId) ?? CLIMATE_TYPES[0];
   return (
     <div className="overflow-x-auto rounded-2xl">
-      <svg viewBox="0 0 800 380" className="block h-auto w-full" style={MAP_STYLE} role="img" aria-label="全球气候类型分布示意图">
-        <MapBackdrop ids={ids} />
-        <ClimateBoxes selectedId={selected.id} glow={ids.glow} animated={animated} />
+      <LayeredScene
+        viewBox="0 0 800 380"
+        label="全球气候类型分布示意图"
+        interactive
+        style={MAP_STYLE}
+        still={<StillMap ids={ids} selectedId={selected.id} />}
+      >
+        <SymbolDefs ids={ids} />
+        <SelectedOutline type={selected} animated={animated} />
         <CityDots selectedCity={selectedCity} onCity={onCity} />
         <WeatherSymbol type={selected} ids={ids} animated={animated} />
-        <ContinentNames />
-      </svg>
+      </LayeredScene>
     </div>
   );
 }
+
+const StillMap = memo(function StillMap({ ids, selectedId }: { ids: MapIds; selectedId: ClimateId }) {
+  return (
+    <>
+      <MapBackdrop ids={ids} />
+      <ClimateBoxes selectedId={selectedId} glow={ids.glow} />
+      <ContinentNames />
+    </>
+  );
+});
 
 /** Definitions, backdrop, panel, land and parallels: drawn once per visit. */
 const MapBackdrop = memo(function MapBackdrop({ ids }: { ids: MapIds }) {
@@ -57,25 +73,7 @@ const MapBackdrop = memo(function MapBackdrop({ ids }: { ids: MapIds }) {
           <stop offset="55%" stopColor="#d1fae5" />
           <stop offset="100%" stopColor="#fef3c7" />
         </linearGradient>
-        <radialGradient id={ids.sun}>
-          <stop offset="0%" stopColor="#fbbf24" />
-          <stop offset="100%" stopColor="#f59e0b" />
-        </radialGradient>
-        <radialGradient id={ids.snow}>
-          <stop offset="0%" stopColor="#e0f2fe" />
-          <stop offset="100%" stopColor="#bae6fd" />
-        </radialGradient>
-        <linearGradient id={ids.rain} x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0%" stopColor="#38bdf8" />
-          <stop offset="100%" stopColor="#0284c7" />
-        </linearGradient>
-        <filter id={ids.glow} x="-20%" y="-20%" width="140%" height="140%">
-          <feGaussianBlur stdDeviation={2} result="blur" />
-          <feMerge>
-            <feMergeNode in="blur" />
-            <feMergeNode in="SourceGraphic" />
-          </feMerge>
-        </filter>
+        <GlowFilter id={ids.glow} />
       </defs>
       <rect width={800} height={380} fill={`url(#${ids.sky})`} />
       <rect x={30} y={30} width={740} height={320} rx={16} fill="#ffffff" fillOpacity={0.85} stroke="#cbd5e1" />
@@ -111,47 +109,74 @@ function ParallelLine({ parallel }: { parallel: Parallel }) {
   );
 }
 
-const ClimateBoxes = memo(function ClimateBoxes({ selectedId, glow, animated }: { selectedId: ClimateId; glow: string; animated: boolean }) {
+const ClimateBoxes = memo(function ClimateBoxes({ selectedId, glow }: { selectedId: ClimateId; glow: string }) {
   return (
     <g>
       {CLIMATE_TYPES.map((type) => {
         const box = climateBox(type);
         const on = type.id === selectedId;
         return (
-          <g key={type.id} data-climate-box={type.id} data-selected={on || undefined}>
-            <rect
-              x={box.x}
-              y={box.y}
-              width={box.width}
-              height={box.height}
-              rx={8}
-              fill={type.colour}
-              fillOpacity={on ? 0.7 : 0.15}
-              stroke={type.colour}
-              strokeWidth={on ? 2.5 : 0}
-              filter={on ? `url(#${glow})` : undefined}
-              style={FADE}
-            />
-            {on ? (
-              <rect
-                x={box.x}
-                y={box.y}
-                width={box.width}
-                height={box.height}
-                rx={8}
-                fill="none"
-                stroke={type.colour}
-                strokeWidth={2}
-                strokeDasharray="6 3"
-                opacity={0.8}
-              >
-                {animated ? <animate attributeName="stroke-dashoffset" from={18} to={0} dur="1.5s" repeatCount="indefinite" /> : null}
-              </rect>
-            ) : null}
-          </g>
+          <rect
+            key={type.id}
+            data-climate-box={type.id}
+            data-selected={on || undefined}
+            x={box.x}
+            y={box.y}
+            width={box.width}
+            height={box.height}
+            rx={8}
+            fill={type.colour}
+            fillOpacity={on ? 0.7 : 0.15}
+            stroke={type.colour}
+            strokeWidth={on ? 2.5 : 0}
+            filter={on ? `url(#${glow})` : undefined}
+            style={FADE}
+          />
         );
       })}
     </g>
+  );
+});
+
+function GlowFilter({ id }: { id: string }) {
+  return (
+    <filter id={id} x="-20%" y="-20%" width="140%" height="140%">
+      <feGaussianBlur stdDeviation={2} result="blur" />
+      <feMerge>
+        <feMergeNode in="blur" />
+        <feMergeNode in="SourceGraphic" />
+      </feMerge>
+    </filter>
+  );
+}
+
+const SymbolDefs = memo(function SymbolDefs({ ids }: { ids: MapIds }) {
+  return (
+    <defs>
+      <radialGradient id={ids.sun}>
+        <stop offset="0%" stopColor="#fbbf24" />
+        <stop offset="100%" stopColor="#f59e0b" />
+      </radialGradient>
+      <radialGradient id={ids.snow}>
+        <stop offset="0%" stopColor="#e0f2fe" />
+        <stop offset="100%" stopColor="#bae6fd" />
+      </radialGradient>
+      <linearGradient id={ids.rain} x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0%" stopColor="#38bdf8" />
+        <stop offset="100%" stopColor="#0284c7" />
+      </linearGradient>
+      <GlowFilter id={ids.sunGlow} />
+    </defs>
+  );
+});
+
+/** The selected box's second, dashed outline, its dashes running round without end. */
+const SelectedOutline = memo(function SelectedOutline({ type, animated }: { type: ClimateType; animated: boolean }) {
+  const box = climateBox(type);
+  return (
+    <rect x={box.x} y={box.y} width={box.width} height={box.height} rx={8} fill="none" stroke={type.colour} strokeWidth={2} strokeDasharray="6 3" opacity={0.8} pointerEvents="none">
+      {animated ? <animate attributeName="stroke-dashoffset" from={18} to={0} dur="1.5s" repeatCount="indefinite" /> : null}
+    </rect>
   );
 });
 
@@ -280,7 +305,7 @@ function Sun({ cx, cy, w, ids, animated }: Place & { ids: MapIds }) {
           {animated ? <animate attributeName="opacity" values="0.3;0.7;0.3" dur="2s" begin={`${0.3 * k}s`} repeatCount="indefinite" /> : null}
         </line>
       ))}
-      <circle cx={sx} cy={sy} r={14} fill={`url(#${ids.sun})`} filter={`url(#${ids.glow})`}>
+      <circle cx={sx} cy={sy} r={14} fill={`url(#${ids.sun})`} filter={`url(#${ids.sunGlow})`}>
         {animated ? <animate attributeName="r" values="14;18;14" dur="2s" repeatCount="indefinite" /> : null}
       </circle>
     </>

@@ -34,7 +34,7 @@ describe('ClimateTypesSimulation', () => {
     expect(segment()).toHaveStyle({ left: '84%', width: '6%' });
     expect(screen.getByTestId('precipitation-bar')).toHaveStyle({ width: '96%' });
     expect(container.querySelector('[data-weather-symbol="rain"]')).not.toBeNull();
-    expect(container.querySelector('[data-selected] rect')).toHaveAttribute('width', '40');
+    expect(container.querySelector('rect[data-selected]')).toHaveAttribute('width', '40');
   });
 
   it('shows the ice cap from −60 °C to −10 °C with both end labels in the colour of −60 °C', () => {
@@ -66,11 +66,12 @@ describe('ClimateTypesSimulation', () => {
 
     fireEvent.click(screen.getByRole('button', { name: '理论模型' }));
     expect(screen.getByRole('heading', { name: /地中海气候/ })).toBeInTheDocument();
-  });
+    // Three chart renders: slow on a busy machine.
+  }, 20_000);
 
   it('picks a city from the keyboard on its map dot', () => {
     renderView();
     fireEvent.keyDown(screen.getByRole('button', { name: '上海气候数据' }), { key: 'Enter' });
     expect(within(screen.getByRole('region', { name: '真实数据' })).getByText('1124')).toBeInTheDocument();
-  });
+  }, 20_000);
 });

@@ -1,5 +1,6 @@
 import { memo, useState } from 'react';
 import { useReducedMotion } from 'framer-motion';
+import { LayeredScene } from '../../shared/LayeredScene';
 import { framedView } from '../../shared/SceneFrame';
 import { pathData } from '../../shared/geometry';
 import { usePlayback } from '../../shared/usePlayback';
@@ -34,7 +35,6 @@ import {
 
 type SceneIds = Record<'backdrop' | 'glow' | 'lakeWater' | 'flowArrow', string>;
 
-const SCENE_STYLE = { aspectRatio: '940 / 560', maxHeight: 560 } as const;
 const GROUND = groundPath();
 
 /** The view looks the same in every mode; its play button is part of the scene card. */
@@ -113,18 +113,33 @@ function LakeScene({ scenario, animated }: { scenario: Scenario; animated: boole
   const level = lakeLevelY(scenario.lake);
   const visibility = wetlandVisibility(scenario.wetland);
   return (
-    <svg viewBox="0 0 940 560" className="mx-auto block h-auto w-full" style={SCENE_STYLE} role="img" aria-label="湖泊调蓄与湿地净化示意图">
-      <Backdrop ids={ids} />
-      <StageBoxes scenario={scenario} />
+    <LayeredScene
+      viewBox="0 0 940 560"
+      label="湖泊调蓄与湿地净化示意图"
+      className="mx-auto w-full max-w-[940px]"
+      still={<StillScene ids={ids} scenario={scenario} level={level} />}
+    >
       <Rivers ids={ids} level={level} inflow={scenario.inflow} animated={animated} />
-      <Lake ids={ids} level={level} animated={animated} />
-      <Wetland visibility={visibility} animated={animated} />
+      <LakeSurface level={level} animated={animated} />
+      <Reeds visibility={visibility} animated={animated} />
       <LoadParticles level={level} wetland={scenario.wetland} polluted={scenario.key === 'polluted'} animated={animated} />
       <Birds visibility={visibility} animated={animated} />
-      <BottomPanel scenario={scenario} />
-    </svg>
+    </LayeredScene>
   );
 }
+
+/** Everything that only changes with the scenario. */
+const StillScene = memo(function StillScene({ ids, scenario, level }: { ids: SceneIds; scenario: Scenario; level: number }) {
+  return (
+    <>
+      <Backdrop ids={ids} />
+      <StageBoxes scenario={scenario} />
+      <Lake ids={ids} level={level} />
+      <Wetland />
+      <BottomPanel scenario={scenario} />
+    </>
+  );
+});
 
 /** Sky, sun and the falling ground: drawn once per visit. */
 const Backdrop = memo(function Backdrop({ ids }: { ids: SceneIds }) {
@@ -144,9 +159,6 @@ const Backdrop = memo(function Backdrop({ ids }: { ids: SceneIds }) {
           <stop offset="0%" stopColor="#38bdf8" />
           <stop offset="100%" stopColor="#0369a1" />
         </linearGradient>
-        <marker id={ids.flowArrow} viewBox="0 0 10 8" markerWidth={20} markerHeight={16} markerUnits="userSpaceOnUse" refX={9} refY={4} orient="auto">
-          <polygon points="0 0,10 4,0 8" fill="#e0f2fe" />
-        </marker>
       </defs>
       <rect width={940} height={560} fill={`url(#${ids.backdrop})`} />
       <rect width={940} height={560} fill={`url(#${ids.glow})`} />
@@ -189,24 +201,28 @@ function StageBoxes({ scenario }: { scenario: Scenario }) {
 
 function Rivers({ ids, level, inflow, animated }: { ids: SceneIds; level: number; inflow: number; animated: boolean }) {
   return (
-    <g fill="none" stroke="#e0f2fe" strokeLinecap="round" strokeDasharray="18 14" markerEnd={`url(#${ids.flowArrow})`}>
-      <path d={pathData(inflowPath(level))} strokeWidth={inflowWidth(inflow)} data-river="inflow">
-        {animated ? <animate attributeName="stroke-dashoffset" from={64} to={0} dur="1.4s" repeatCount="indefinite" /> : null}
-      </path>
-      <path d={pathData(outflowPath(level))} strokeWidth={5} data-river="outflow">
-        {animated ? <animate attributeName="stroke-dashoffset" from={64} to={0} dur="1.6s" repeatCount="indefinite" /> : null}
-      </path>
-    </g>
+    <>
+      <defs>
+        <marker id={ids.flowArrow} viewBox="0 0 10 8" markerWidth={20} markerHeight={16} markerUnits="userSpaceOnUse" refX={9} refY={4} orient="auto">
+          <polygon points="0 0,10 4,0 8" fill="#e0f2fe" />
+        </marker>
+      </defs>
+      <g fill="none" stroke="#e0f2fe" strokeLinecap="round" strokeDasharray="18 14" markerEnd={`url(#${ids.flowArrow})`}>
+        <path d={pathData(inflowPath(level))} strokeWidth={inflowWidth(inflow)} data-river="inflow">
+          {animated ? <animate attributeName="stroke-dashoffset" from={64} to={0} dur="1.4s" repeatCount="indefinite" /> : null}
+        </path>
+        <path d={pathData(outflowPath(level))} strokeWidth={5} data-river="outflow">
+          {animated ? <animate attributeName="stroke-dashoffset" from={64} to={0} dur="1.6s" repeatCount="indefinite" /> : null}
+        </path>
+      </g>
+    </>
   );
 }
 
-function Lake({ ids, level, animated }: { ids: SceneIds; level: number; animated: boolean }) {
+function Lake({ ids, level }: { ids: SceneIds; level: number }) {
   return (
     <g>
       <ellipse cx={LAKE.cx} cy={level + 42} rx={LAKE.rx} ry={LAKE.ry} fill={`url(#${ids.lakeWater})`} opacity={0.92} data-lake="" />
-      <path d={lakeSurfacePath(level)} fill="none" stroke="#e0f2fe" strokeWidth={4} opacity={0.55}>
-        {animated ? <animateTransform attributeName="transform" type="translate" values="0 0;0 8;0 0" dur="2.4s" repeatCount="indefinite" /> : null}
-      </path>
       <text x={355} y={386} fill="#e0f2fe" fontSize={16} fontWeight={900} textAnchor="middle">
         湖泊：蓄水、削峰、补枯
       </text>
@@ -214,24 +230,38 @@ function Lake({ ids, level, animated }: { ids: SceneIds; level: number; animated
   );
 }
 
-const Wetland = memo(function Wetland({ visibility, animated }: { visibility: number; animated: boolean }) {
+/** The surface line across the lake, bobbing. */
+function LakeSurface({ level, animated }: { level: number; animated: boolean }) {
+  return (
+    <path d={lakeSurfacePath(level)} fill="none" stroke="#e0f2fe" strokeWidth={4} opacity={0.55}>
+      {animated ? <animateTransform attributeName="transform" type="translate" values="0 0;0 8;0 0" dur="2.4s" repeatCount="indefinite" /> : null}
+    </path>
+  );
+}
+
+const Wetland = memo(function Wetland() {
   return (
     <g>
       <rect x={WETLAND.x} y={WETLAND.y} width={WETLAND.width} height={WETLAND.height} rx={42} fill="#166534" fillOpacity={0.78} />
       <ellipse cx={WETLAND.pool.cx} cy={WETLAND.pool.cy} rx={WETLAND.pool.rx} ry={WETLAND.pool.ry} fill="#0ea5e9" fillOpacity={0.34} />
-      <g fill="none" stroke="#bef264" strokeWidth={3} strokeLinecap="round" opacity={visibility} data-reeds="">
-        {REEDS.map((reed) => {
-          const [rest, swayed] = reedPaths(reed);
-          return (
-            <path key={reed.k} d={rest}>
-              {animated ? <animate attributeName="d" values={`${rest};${swayed};${rest}`} dur="2s" begin={`${0.04 * reed.k}s`} repeatCount="indefinite" /> : null}
-            </path>
-          );
-        })}
-      </g>
       <text x={678} y={386} fill="#dcfce7" fontSize={16} fontWeight={900} textAnchor="middle">
         湿地：沉降污染物、植物吸收、微生物分解
       </text>
+    </g>
+  );
+});
+
+const Reeds = memo(function Reeds({ visibility, animated }: { visibility: number; animated: boolean }) {
+  return (
+    <g fill="none" stroke="#bef264" strokeWidth={3} strokeLinecap="round" opacity={visibility} data-reeds="">
+      {REEDS.map((reed) => {
+        const [rest, swayed] = reedPaths(reed);
+        return (
+          <path key={reed.k} d={rest}>
+            {animated ? <animate attributeName="d" values={`${rest};${swayed};${rest}`} dur="2s" begin={`${0.04 * reed.k}s`} repeatCount="indefinite" /> : null}
+          </path>
+        );
+      })}
     </g>
   );
 });

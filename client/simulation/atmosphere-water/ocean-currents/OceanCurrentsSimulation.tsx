@@ -3,6 +3,7 @@ import { useReducedMotion } from 'framer-motion';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { framedView } from '../../shared/SceneFrame';
 import { pathData, polygonPoints } from '../../shared/geometry';
+import { LayeredScene } from '../../shared/LayeredScene';
 import { StarField } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
@@ -23,7 +24,7 @@ import {
 const COLOURS = { warm: '#ef4444', cold: '#60a5fa' } as const;
 const LABEL_COLOURS = { warm: '#fecaca', cold: '#bfdbfe' } as const;
 // Narrow screens scroll the map sideways rather than shrink its labels.
-const MAP_STYLE = { aspectRatio: '700 / 400', minWidth: 640 } as const;
+const MAP_STYLE = { minWidth: 640 } as const;
 
 /** The view looks the same in every mode. */
 export const OceanCurrentsSimulation = framedView('OceanCurrentsSimulation', OCEAN_FRAME, OceanCurrentsContent);
@@ -122,35 +123,49 @@ function OceanMap({ selected, onSelect, showLabels, animated }: OceanMapProps) {
   const ids = useSvgIds('sea', 'arrowRed', 'arrowBlue');
   return (
     <div className="flex min-h-[400px] items-center overflow-x-auto rounded-2xl bg-gradient-to-b from-sky-950 to-blue-950">
-      <svg viewBox="0 0 700 400" className="mx-auto block h-auto w-full max-w-[900px]" style={MAP_STYLE} role="img" aria-label="世界主要洋流分布示意图">
-        <OceanBackdrop ids={ids} />
+      <LayeredScene
+        viewBox="0 0 700 400"
+        label="世界主要洋流分布示意图"
+        interactive
+        className="mx-auto w-full max-w-[900px]"
+        style={MAP_STYLE}
+        still={<OceanBackdrop id={ids.sea} />}
+      >
+        <CurrentMarkers ids={ids} />
         {CURRENT_LINES.map((line) => (
           <Current key={line.key} line={line} ids={ids} selected={line.id !== null && line.id === selected} onSelect={onSelect} animated={animated} />
         ))}
         {showLabels ? <CurrentLabels /> : null}
         <Equator />
         <FishingGround showLabel={showLabels} />
-      </svg>
+      </LayeredScene>
     </div>
   );
 }
 
+const CurrentMarkers = memo(function CurrentMarkers({ ids }: { ids: MapIds }) {
+  return (
+    <defs>
+      <marker id={ids.arrowRed} viewBox="0 0 10 7" markerWidth={15} markerHeight={10.5} markerUnits="userSpaceOnUse" refX={9} refY={3.5} orient="auto">
+        <polygon points="0 0, 10 3.5, 0 7" fill={COLOURS.warm} />
+      </marker>
+      <marker id={ids.arrowBlue} viewBox="0 0 10 7" markerWidth={15} markerHeight={10.5} markerUnits="userSpaceOnUse" refX={9} refY={3.5} orient="auto">
+        <polygon points="0 0, 10 3.5, 0 7" fill={COLOURS.cold} />
+      </marker>
+    </defs>
+  );
+});
+
 /** Water, swells, specks and the continents: drawn once per visit. */
-const OceanBackdrop = memo(function OceanBackdrop({ ids }: { ids: MapIds }) {
+const OceanBackdrop = memo(function OceanBackdrop({ id }: { id: string }) {
   return (
     <>
       <defs>
-        <marker id={ids.arrowRed} viewBox="0 0 10 7" markerWidth={15} markerHeight={10.5} markerUnits="userSpaceOnUse" refX={9} refY={3.5} orient="auto">
-          <polygon points="0 0, 10 3.5, 0 7" fill={COLOURS.warm} />
-        </marker>
-        <marker id={ids.arrowBlue} viewBox="0 0 10 7" markerWidth={15} markerHeight={10.5} markerUnits="userSpaceOnUse" refX={9} refY={3.5} orient="auto">
-          <polygon points="0 0, 10 3.5, 0 7" fill={COLOURS.cold} />
-        </marker>
-        <clipPath id={ids.sea}>
+        <clipPath id={id}>
           <rect width={700} height={400} rx={18} />
         </clipPath>
       </defs>
-      <g clipPath={`url(#${ids.sea})`}>
+      <g clipPath={`url(#${id})`}>
         <rect width={700} height={400} fill="#082f49" />
         <path d="M 0 62 C 90 40 170 88 260 64 C 350 40 430 90 520 66 C 600 46 660 78 700 60 L 700 400 L 0 400 Z" fill="#0891b2" fillOpacity={0.22} />
         <path d="M 0 272 C 100 250 180 300 280 276 C 380 252 460 300 560 276 C 630 260 670 290 700 272 L 700 400 L 0 400 Z" fill="#0e7490" fillOpacity={0.28} />

@@ -5,6 +5,7 @@ import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { useSimulationContext } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
 import { EndMarkSlider } from '../../shared/EndMarkSlider';
+import { LayeredScene } from '../../shared/LayeredScene';
 import { pathData } from '../../shared/geometry';
 import { sunRays } from '../../shared/model';
 import { useSvgIds } from '../../shared/useSvgIds';
@@ -27,7 +28,6 @@ import {
   type CycleKey,
 } from './model';
 
-const SCENE_STYLE = { aspectRatio: '900 / 500' } as const;
 const SUN_RAYS = sunRays(10, 36, 48, 68);
 const CLOUD_PUFFS = [
   [0, 22, 62, 24],
@@ -173,12 +173,11 @@ function WaterCycleScene({ cycle, precipitation, playing }: { cycle: CycleKey; p
   const ids: SceneIds = useSvgIds('sky', ...FLOW_IDS, ...MARKER_IDS);
   const animated = !useReducedMotion();
   return (
-    <svg viewBox="0 0 900 500" className="mx-auto block h-auto w-full max-w-[720px]" style={SCENE_STYLE} role="img" aria-label="水循环示意图">
-      <Landscape ids={ids} />
+    <LayeredScene viewBox="0 0 900 500" label="水循环示意图" className="mx-auto w-full max-w-[720px]" still={<Landscape ids={ids} />}>
       <Cloud cycle={cycle} />
       <FlowArrows cycle={cycle} ids={ids} animated={animated} />
       {playing ? <Rain cycle={cycle} precipitation={precipitation} /> : null}
-    </svg>
+    </LayeredScene>
   );
 }
 
