@@ -1,0 +1,106 @@
+import * as THREE from 'three';
+import { shellPoints } from '../three/points';
+import { pointCloud, polyline, textSprite } from '../three/objects';
+import { createStage, onCleanClick } from '../three/stage';
+import type { SceneHandle } from '../three/useThreeScene';
+import { BOUNDARIES, CAMERA_POSITION, LABELS, LAYERS, NORTH_PHI_LENGTH, NORTH_PHI_START, glowIntensity } from './model';
+
+export interface StructureHandle extends SceneHandle {
+  /** Lights the selected layer (or the start state for none). */
+  highlight(selected: number | null): void;
+}
+
+/** The Earth's interior with a wedge cut out of its northern half; clicking a layer reports its index. */
+export function buildStructure(container: HTMLElement, onPick: (layer: number) => void): StructureHandle {
+  const stage = createStage(container, { background: 0x0a1628, fov: 35, near: 0.1, far: 30, camera: CAMERA_POSITION, alpha: true });
+  const { scene, camera, controls, renderer } = stage;
+  controls.enableDamping = true;
+  controls.dampingFactor = 0.08;
+  controls.minDistance = 2;
+  controls.maxDistance = 6;
+  controls.autoRotate = false;
+
+  const parts: Array<{ mesh: THREE.Mesh<THREE.BufferGeometry, THREE.MeshStandardMaterial>; layer: number }> = [];
+  LAYERS.forEach((layer, index) => {
+    const material = () =>
+      new THREE.MeshStandardMaterial({
+        color: layer.color,
+        roughness: layer.roughness,
+        metalness: layer.metalness,
+        emissive: layer.emissive,
+        side: THREE.DoubleSide,
+      });
+    const south = new THREE.Mesh(new THREE.SphereGeometry(layer.outer, 64, 32, 0, 2 * Math.PI, Math.PI / 2, Math.PI / 2), material());
+    const north = new THREE.Mesh(new THREE.SphereGeometry(layer.outer, 64, 32, NORTH_PHI_START, NORTH_PHI_LENGTH, 0, Math.PI / 2), material());
+    for (const mesh of [south, north]) {
+      mesh.userData.layer = index;
+      parts.push({ mesh, layer: index });
+      scene.add(mesh);
+    }
+  });
+
+  // Pale quarter-circle strips where each boundary meets the three faces of the wedge.
+  const markMaterial = new THREE.MeshBasicMaterial({ color: 0x88ccff, transparent: true, opacity: 0.5, side: THREE.DoubleSide });
+  for (const r of BOUNDARIES) {
+    const faces: Array<[number, number]> = [
+      [0, 0], // the face z = 0
+      [0, -Math.PI / 2], // the face x = 0
+      [Math.PI / 2, 0], // the equatorial floor y = 0
+    ];
+    for (const [rx, ry] of faces) {
+      const strip = new THREE.Mesh(new THREE.RingGeometry(r - 0.008, r + 0.008, 32, 1, 0, Math.PI / 2), markMaterial.clone());
+      strip.rotation.set(rx, ry, 0);
+      scene.add(strip);
+    }
+  }
+  markMaterial.dispose();
+
+  for (const label of LABELS) {
+    const end = label.at.map((v) => v * 0.85) as [number, number, number];
+    const leader = polyline([label.anchor, end], label.color, 0.6);
+    leader.renderOrder = 9;
+    (leader.material as THREE.Material).depthTest = false;
+    scene.add(leader);
+    const sprite = textSprite(
+      [{ text: label.text, font: 'bold 34px', color: label.color, x: 8, y: 32, align: 'left', shadow: { blur: 8, offset: 2 } }],
+      { canvas: [256, 64], scale: [0.5, 0.125], onTop: true },
+    );
+    // Left-aligned text: shift the sprite so the text starts at the label point.
+    sprite.center.set(0, 0.5);
+    sprite.position.set(...label.at);
+    scene.add(sprite);
+  }
+
+  const key = new THREE.DirectionalLight(0xffffff, 4);
+  key.position.set(3, 4, 5);
+  const fill = new THREE.DirectionalLight(0x8899cc, 1.5);
+  fill.position.set(-3, -1, -2);
+  // The core's warm glow, reaching out to the mantle.
+  scene.add(key, fill, new THREE.AmbientLight(0x445566, 2.5), new THREE.PointLight(0xff9944, 5, 2, 0));
+  scene.add(pointCloud(shellPoints(400, 5, 8), { size: 0.03, color: 0xffffff, opacity: 0.5 }));
+
+  const highlight = (selected: number | null) => {
+    for (const { mesh, layer } of parts) mesh.material.emissiveIntensity = glowIntensity(layer, selected);
+  };
+  highlight(null);
+
+  const raycaster = new THREE.Raycaster();
+  const stopClicks = onCleanClick(renderer.domElement, (ndc) => {
+    raycaster.setFromCamera(ndc, camera);
+    const hit = raycaster.intersectObjects(
+      parts.map((p) => p.mesh),
+      false,
+    )[0];
+    // A click on empty space keeps the current selection.
+    if (hit) onPick(hit.object.userData.layer as number);
+  });
+
+  stage.start(() => undefined);
+  return {
+    highlight,
+    dispose() {
+      stopClicks();
+      stage.dispose();
+    },
+  };
+}

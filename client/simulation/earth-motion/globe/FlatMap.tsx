@@ -1,0 +1,67 @@
+import { useMemo } from 'react';
+import L from 'leaflet';
+import { GeoJSON, MapContainer, Marker, Popup, TileLayer, useMapEvents } from 'react-leaflet';
+import { feature } from 'topojson-client';
+import type { GeometryCollection, Topology } from 'topojson-specification';
+import land110m from 'world-atlas/land-110m.json';
+import 'leaflet/dist/leaflet.css';
+import { LANDMARKS, MAP_CENTER, MAP_ZOOM, TILE_ATTRIBUTION, TILE_SUBDOMAINS, nearestLandmark, type Landmark } from './model';
+
+// Natural Earth land under the tiles: the map stays readable when the tile server cannot be reached.
+const topology = land110m as unknown as Topology<{ land: GeometryCollection }>;
+const LAND = feature(topology, topology.objects.land);
+const LAND_STYLE = { color: '#7c9a6a', weight: 0.6, fillColor: '#dfe8cf', fillOpacity: 1 };
+
+function markerIcon(l: Landmark): L.DivIcon {
+  return L.divIcon({
+    className: '',
+    html: `<span style="display:block;width:14px;height:14px;border-radius:9999px;background:${l.color};border:2px solid #fff;box-shadow:0 1px 4px rgba(0,0,0,.45);box-sizing:border-box"></span>`,
+    iconSize: [14, 14],
+    iconAnchor: [7, 7],
+    popupAnchor: [0, -10],
+  });
+}
+
+function ClickToPick({ onSelect }: { onSelect: (index: number) => void }) {
+  useMapEvents({
+    click(event) {
+      const hit = nearestLandmark(event.latlng.lat, event.latlng.lng);
+      if (hit !== null) onSelect(hit);
+    },
+  });
+  return null;
+}
+
+export interface FlatMapProps {
+  tileUrl: string;
+  onSelect: (index: number) => void;
+}
+
+/** The flat world map: tiles from the configured server over a bundled land layer, with the fifteen landmarks. */
+export default function FlatMap({ tileUrl, onSelect }: FlatMapProps) {
+  const icons = useMemo(() => LANDMARKS.map(markerIcon), []);
+  return (
+    <MapContainer
+      center={[MAP_CENTER[0], MAP_CENTER[1]]}
+      zoom={MAP_ZOOM}
+      zoomControl={false}
+      worldCopyJump
+      className="h-[520px] w-full rounded-2xl"
+      style={{ background: '#a9cde6' }}
+      aria-label="世界地形平面地图"
+    >
+      <GeoJSON data={LAND} style={LAND_STYLE} interactive={false} attribution="Natural Earth" />
+      <TileLayer key={tileUrl} url={tileUrl} subdomains={TILE_SUBDOMAINS} attribution={TILE_ATTRIBUTION} />
+      {LANDMARKS.map((l, i) => (
+        <Marker key={l.name} position={[l.lat, l.lon]} icon={icons[i]} title={l.name} eventHandlers={{ click: () => onSelect(i) }}>
+          <Popup>
+            <strong>{l.name}</strong>
+            <br />
+            <span style={{ fontSize: 12, color: '#64748b' }}>{l.desc}</span>
+          </Popup>
+        </Marker>
+      ))}
+      <ClickToPick onSelect={onSelect} />
+    </MapContainer>
+  );
+}
