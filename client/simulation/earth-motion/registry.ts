@@ -11,4 +11,5 @@ export const earthMotionViews: Readonly<Record<string, SimulationLoader>> = {
   'solar-altitude': () => import('./seasons/SeasonsSimulation'),
   'sun-earth-moon': () => import('./sun-earth-moon/SunEarthMoonSimulation'),
   tides: () => import('./tides/TidesSimulation'),
+  'earth-globe': () => import('./globe/EarthGlobeSimulation'),
 };
