@@ -37,6 +37,9 @@ export const AccentBullets = memo(function AccentBullets({ items, title = 'çŸ¥è¯
   );
 });
 
+/** Accent fill with text that reads on it in both themes. */
+export const ACCENT_FILL = 'bg-[var(--accent)] text-white dark:text-slate-950';
+
 export interface ChoiceProps {
   selected: boolean;
   onSelect: () => void;
@@ -44,10 +47,13 @@ export interface ChoiceProps {
   className?: string;
 }
 
-/** A choice that fills with the accent colour while selected. */
+/**
+ * A choice that fills with the accent colour while selected. The dark theme's
+ * accent is a light green, so the text turns dark there to stay readable.
+ */
 export function AccentChoice({ selected, onSelect, children, className = '' }: ChoiceProps) {
   const tone = selected
-    ? 'bg-[var(--accent)] text-white shadow-sm'
+    ? `${ACCENT_FILL} shadow-sm`
     : 'bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]';
   return (
     <button
