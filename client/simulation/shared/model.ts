@@ -114,3 +114,35 @@ export function phaseDiscPoints(psi: number, cx: number, cy: number, radius = 50
   }
   return points.join(' ');
 }
+
+// ---- Day and night by local time ----
+
+/**
+ * The one rule for day and night by theoretical local time on an equinox
+ * globe: day from sunrise at 06:00 (inclusive) up to sunset at 18:00
+ * (exclusive), so the instant of sunrise is day and the instant of sunset is
+ * night in every view, and day and night are twelve hours each.
+ */
+export function isDaytimeHour(localHour: number): boolean {
+  return localHour >= 6 && localHour < 18;
+}
+
+// ---- Orbit pictures ----
+
+/** The Earth's axis in an orbit picture: its north end leans this many degrees to the left, all year round. */
+export const ORBIT_AXIS_TILT = 23.5;
+
+/**
+ * How much of that lean points at the Sun, in the plane of the orbit (−1 to 1):
+ * positive when the North Pole leans toward the Sun (northern summer), zero
+ * when it leans sideways (an equinox). The orbit is seen obliquely, its
+ * ellipse `aspect` = ry / rx as high as it is wide, so screen heights are
+ * stretched back by 1 / aspect before the direction is taken.
+ */
+export function axisLeanTowardSun(earth: { x: number; y: number }, sun: { x: number; y: number }, aspect: number): number {
+  const dx = sun.x - earth.x;
+  const dy = (sun.y - earth.y) / aspect;
+  const length = Math.hypot(dx, dy);
+  // The lean points to the screen's left: (−1, 0).
+  return length === 0 ? 0 : -dx / length;
+}
