@@ -24,9 +24,9 @@ describe('DayNightSimulation', () => {
     const { container } = renderView();
     expect(cards().getByRole('button', { name: /北京 19:46 UTC\+8 · 夜半球/ })).toBeInTheDocument();
     expect(cards().getByRole('button', { name: /纽约 07:04 UTC-5 · 昼半球/ })).toBeInTheDocument();
-    // 75 ticks of 50 ms at speed 1 turn the globe 90°: London 18:00 is still daylight.
+    // 75 ticks of 50 ms at speed 1 turn the globe 90°: London at 18:00 sharp, sunset, is night.
     act(() => vi.advanceTimersByTime(75 * 50));
-    expect(cards().getByRole('button', { name: /伦敦 18:00 UTC\+0 · 昼半球/ })).toBeInTheDocument();
+    expect(cards().getByRole('button', { name: /伦敦 18:00 UTC\+0 · 夜半球/ })).toBeInTheDocument();
 
     fireEvent.click(screen.getByRole('button', { name: '暂停动画' }));
     fireEvent.click(screen.getByRole('button', { name: '重置' }));
@@ -37,9 +37,9 @@ describe('DayNightSimulation', () => {
   });
 
   it('selects the same city from its card, its picker button and its dot', () => {
-    const { container } = renderView('day-length');
+    const { container } = renderView();
     fireEvent.click(screen.getByRole('button', { name: '暂停动画' }));
-    // 东京 is behind the globe at θ = 0 but can still be picked by card.
+    // 东京 (21:19) is behind the globe at θ = 0 but can still be picked by card.
     fireEvent.click(cards().getByRole('button', { name: /东京/ }));
     expect(picker().getByRole('button', { name: '东京' })).toHaveAttribute('aria-pressed', 'true');
     expect(infoBoxText(container)).toEqual(expect.arrayContaining(['东京', '夜晚 · 21:19']));

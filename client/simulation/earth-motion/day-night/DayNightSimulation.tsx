@@ -16,6 +16,7 @@ import {
   GLOBE_CX,
   GLOBE_CY,
   GLOBE_R,
+  GLOBE_STILL,
   MERIDIAN_LONGITUDES,
   PARALLELS,
   SPEED_RANGE,
@@ -23,7 +24,7 @@ import {
   TICK_MS,
   advanceRotation,
   cityStates,
-  continentTransform,
+  continentPaths,
   dayWord,
   hemisphereWord,
   meridianPath,
@@ -39,17 +40,18 @@ const GLOBE_STOPS = ['#a5f3fc', '#0ea5e9', '#082f49'] as const;
 const DAY_COLOR = '#fbbf24';
 const NIGHT_COLOR = '#60a5fa';
 
-const CONTINENTS = [
-  { d: 'M -70 -78 C -40 -96 4 -88 18 -62 C 30 -38 6 -20 -18 -24 C -44 -28 -86 -50 -70 -78 Z', fill: '#22c55e', opacity: 0.78 },
-  { d: 'M 24 -10 C 50 -24 88 -8 92 22 C 96 52 66 74 44 62 C 24 50 2 8 24 10 Z', fill: '#84cc16', opacity: 0.7 },
-  { d: 'M -64 30 C -40 18 -14 34 -16 60 C -18 86 -46 100 -62 84 C -78 68 -86 42 -64 30 Z', fill: '#16a34a', opacity: 0.68 },
+/** Greens of the land shapes, taken in turn. */
+const LAND_TONES = [
+  { fill: '#22c55e', opacity: 0.78 },
+  { fill: '#84cc16', opacity: 0.7 },
+  { fill: '#16a34a', opacity: 0.68 },
 ];
 
 const PICTURE_STYLE = { aspectRatio: '920 / 540' } as const;
 
 const LIGHT_RAY_YS = [0, 1, 2, 3, 4].map((t) => 170 + 42 * t);
 
-/** One view for `day-night` and `day-length`, the same in every mode, so it needs nothing from the context. */
+/** The view of `day-night`, the same in every mode, so it needs nothing from the context. */
 export const DayNightSimulation = framedView('DayNightSimulation', DAY_NIGHT_FRAME, DayNightScene);
 
 export default DayNightSimulation;
@@ -198,19 +200,14 @@ function CityDot({ city, selected, onSelect }: CityProps) {
   );
 }
 
-/** Each continent turns with the globe and sways sideways, hinting at the rotation. */
+/** The land as it stands after the turn θ, turning west to east with the cities on it. */
 function Continents({ theta }: { theta: number }) {
+  const paths = useMemo(() => continentPaths(theta), [theta]);
   return (
-    <g transform={`rotate(${continentTransform(0, theta).rotate})`}>
-      {CONTINENTS.map((shape, k) => (
-        <path
-          key={k}
-          d={shape.d}
-          fill={shape.fill}
-          opacity={shape.opacity}
-          transform={`translate(${continentTransform(k, theta).shift} 0)`}
-        />
-      ))}
+    <g>
+      {paths.map((d, k) =>
+        d ? <path key={k} d={d} fillRule="evenodd" fill={LAND_TONES[k % 3].fill} opacity={LAND_TONES[k % 3].opacity} /> : null,
+      )}
     </g>
   );
 }
@@ -248,11 +245,10 @@ const GlobeBack = memo(function GlobeBack({ ids }: { ids: GlobeIds }) {
     <>
       <defs>
         <SphereFill id={ids.sphere} stops={GLOBE_STOPS} cx="35%" cy="30%" r="75%" />
+        {/* Over the night side only: from the far limb to the terminator. */}
         <linearGradient id={ids.shade} x1="0" y1="0" x2="1" y2="0">
           <stop offset="0%" stopColor="rgba(2,6,23,0.9)" />
-          <stop offset="46%" stopColor="rgba(2,6,23,0.72)" />
-          <stop offset="54%" stopColor="rgba(2,6,23,0.08)" />
-          <stop offset="100%" stopColor="rgba(2,6,23,0)" />
+          <stop offset="100%" stopColor="rgba(2,6,23,0.72)" />
         </linearGradient>
         <clipPath id={ids.clip}>
           <circle r={R} />
@@ -282,23 +278,23 @@ const Parallels = memo(function Parallels() {
 });
 
 const GlobeFront = memo(function GlobeFront({ ids }: { ids: GlobeIds }) {
+  const { north, south } = GLOBE_STILL.axis;
   return (
     <>
-      {/* The shade is a square, kept to the disc so its dark corners do not show outside the globe. */}
-      <rect x={-R} y={-R} width={2 * R} height={2 * R} fill={`url(#${ids.shade})`} clipPath={`url(#${ids.clip})`} />
-      <line x1={0} y1={-R} x2={0} y2={R} stroke="#fb923c" strokeWidth={3} />
-      {/* Just above the globe: the cities cross the line's top end at local noon. */}
-      <HaloText x={8} y={-R - 8} fill="#fb923c" fontSize={13} fontWeight={700} halo="#ffffff" haloOpacity={0.7}>
+      <path d={GLOBE_STILL.night} fill={`url(#${ids.shade})`} />
+      {/* Tipped 23.5° toward the viewer, square to the sunlight: it shows upright, along the terminator. */}
+      <line x1={north.x} y1={north.y} x2={south.x} y2={south.y} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
+      <text x={north.x + 6} y={north.y - 4} fill="#0f172a" fontSize={12} fontWeight={600}>
+        地轴倾斜
+      </text>
+      {/* At an equinox the terminator runs through both poles, along the axis: drawn over it so both show. */}
+      <path d={GLOBE_STILL.terminator} fill="none" stroke="#fb923c" strokeWidth={3} />
+      <HaloText x={8} y={-R + 18} fill="#fb923c" fontSize={13} fontWeight={700} halo="#ffffff" haloOpacity={0.7}>
         晨昏线
       </HaloText>
-      <g transform="rotate(-23.5)">
-        <line x1={0} y1={-R - 22} x2={0} y2={R + 22} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
-        <text x={6} y={-R - 26} fill="#0f172a" fontSize={12} fontWeight={600}>
-          地轴倾斜
-        </text>
-      </g>
+      {/* The far side comes round to the front: counter-clockwise, as seen with the North Pole toward the viewer. */}
       <path
-        d="M -137.8 -64.2 A 152 152 0 0 1 -64.2 -137.8"
+        d="M -64.2 -137.8 A 152 152 0 0 0 -137.8 -64.2"
         fill="none"
         stroke="#2563eb"
         strokeWidth={3}

@@ -1,5 +1,19 @@
 import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
-import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../../shared/model';
+import { CONTINENTS } from '../../shared/continents';
+import { isDaytimeHour, latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../../shared/model';
+import {
+  frontPath,
+  isFront,
+  meridianPoints,
+  nightPath,
+  shapeOutline,
+  parallelPoints,
+  sideViewFrame,
+  sunHeight,
+  surfacePoint,
+  terminatorPoints,
+  toScreen,
+} from '../../shared/sphere';
 
 /** A city on the day-night globe; degrees, east and north positive; `zone` is only a label. */
 export interface DayNightCity {
@@ -28,11 +42,8 @@ export const TICK_MS = 50;
 export const DEGREES_PER_TICK = 1.2;
 export const SPEED_RANGE: SpeedRange = { min: 0.25, max: 3, step: 0.25 };
 
-/** Points further round the back than this are hidden. */
-export const VISIBILITY_LIMIT = -0.08;
-
 export function advanceRotation(theta: number, speed: number): number {
-  // Rounded so that long runs hit exact angles (θ = 90 is 18:00 sharp, still daylight).
+  // Rounded so that long runs hit exact angles (θ = 90 is 18:00 sharp).
   return wrapDegrees(roundHalfUp(theta + speed * DEGREES_PER_TICK, 6));
 }
 
@@ -41,25 +52,34 @@ export function localHourAt(lon: number, theta: number): number {
   return wrapHours(12 + wrapSignedDegrees(lon + theta) / 15);
 }
 
-/** Daylight from 06:00 to 18:00, both ends included. */
+/** Daylight from 06:00 up to 18:00: the instant of sunrise is day, the instant of sunset night, as in every view. */
 export function isDaytime(localHour: number): boolean {
-  return localHour >= 6 && localHour <= 18;
+  return isDaytimeHour(localHour);
 }
+
+/**
+ * The globe at an equinox, lit from the right in the picture plane, its North
+ * Pole tipped 23.5° toward the viewer (who stands in the plane of the orbit):
+ * the terminator runs through both poles along the drawn axis, the parallels
+ * show as ellipses, and the visible face is the morning side, turning from the
+ * night on the left into the day on the right.
+ */
+export const GLOBE_FRAME = sideViewFrame({ sunSide: 'right', sunTowardViewer: 0, axisTowardViewer: 23.5 });
 
 export interface Projection {
   x: number;
   y: number;
-  /** Depth factor: 1 facing the viewer, 0.1 at the back. */
+  /** Depth factor: 1 facing the viewer, 0.55 on the rim. */
   s: number;
   visible: boolean;
+  /** Sine of the Sun's altitude: positive on the lit side. */
+  sunHeight: number;
 }
 
-/** A point of the turning globe on screen, relative to the globe's centre. */
+/** A point of the turning globe on screen, relative to the globe's centre: its hour angle is lon + θ. */
 export function project(lon: number, lat: number, theta: number, r: number = GLOBE_R): Projection {
-  const c = (wrapSignedDegrees(lon + theta) * Math.PI) / 180;
-  const phi = (lat * Math.PI) / 180;
-  const cosC = Math.cos(c);
-  return { x: Math.sin(c) * Math.cos(phi) * r, y: -Math.sin(phi) * r, s: 0.55 + 0.45 * cosC, visible: cosC > VISIBILITY_LIMIT };
+  const p = surfacePoint(GLOBE_FRAME, lat, lon + theta);
+  return { ...toScreen(p, r), s: 0.55 + 0.45 * p.z, visible: isFront(p), sunHeight: sunHeight(GLOBE_FRAME, p) };
 }
 
 export interface DayNightCityState extends DayNightCity, Projection {
@@ -91,34 +111,40 @@ export function zoneLabel(zone: number): string {
 export const dayWord = (daytime: boolean): string => (daytime ? '白天' : '夜晚');
 export const hemisphereWord = (daytime: boolean): string => (daytime ? '昼半球' : '夜半球');
 
-/** Parallels drawn on the globe: the upper half of a flat ellipse at each latitude. */
+/** Parallels drawn on the globe: the visible part of each, which stays put while the surface turns. */
 export interface ParallelLine {
   lat: number;
   d: string;
   equator: boolean;
 }
 
-export const PARALLELS: readonly ParallelLine[] = [-60, -30, 0, 30, 60].map((lat) => {
-  const phi = (lat * Math.PI) / 180;
-  const rx = Math.cos(phi) * GLOBE_R;
-  const ry = Math.max(2, 0.2 * rx);
-  const y = -Math.sin(phi) * GLOBE_R;
-  return { lat, d: `M ${-rx} ${y} A ${rx} ${ry} 0 0 1 ${rx} ${y}`, equator: lat === 0 };
-});
+export const PARALLELS: readonly ParallelLine[] = [-60, -30, 0, 30, 60].map((lat) => ({
+  lat,
+  d: frontPath(parallelPoints(GLOBE_FRAME, lat), GLOBE_R, true),
+  equator: lat === 0,
+}));
 
 export const MERIDIAN_LONGITUDES: readonly number[] = [-120, -60, 0, 60, 120];
 
-/** A meridian as a quadratic curve between its ±75° points, bent through the centre. */
+/** The visible part of a meridian, from 75°S to 75°N, after the turn θ. */
 export function meridianPath(lon: number, theta: number): string {
-  const south = project(lon, -75, theta);
-  const north = project(lon, 75, theta);
-  return `M ${south.x} ${south.y} Q 0 0 ${north.x} ${north.y}`;
+  return frontPath(meridianPoints(GLOBE_FRAME, lon + theta).slice(3, -3), GLOBE_R);
 }
 
-/** Turn and sideways shift of continent shape k (0, 1, 2) at rotation θ. */
-export function continentTransform(k: number, theta: number): { rotate: number; shift: number } {
-  return { rotate: 0.25 * theta, shift: 26 * Math.sin(((theta + 80 * k) * Math.PI) / 180) };
+/** Land shapes after the turn θ (null while a shape is behind the globe), even-odd filled and clipped to the disc. */
+export function continentPaths(theta: number): (string | null)[] {
+  return CONTINENTS.map((shape) => shapeOutline(GLOBE_FRAME, shape, theta, GLOBE_R));
 }
+
+/** The terminator, the night side and the axis: fixed to the sunlight, they do not turn with the surface. */
+export const GLOBE_STILL = {
+  terminator: frontPath(terminatorPoints(GLOBE_FRAME), GLOBE_R),
+  night: nightPath(GLOBE_FRAME, GLOBE_R),
+  axis: {
+    north: toScreen(GLOBE_FRAME.north, GLOBE_R + 22),
+    south: toScreen(GLOBE_FRAME.north, -(GLOBE_R + 22)),
+  },
+};
 
 /** Faint blue dots of the 920 × 540 sky. */
 export const BACKDROP_DOTS = latticeStars({ count: 100, size: [920, 540], step: [91, 57], radius: [0.4, 1, 3], opacity: [0.06, 0.02, 5] });

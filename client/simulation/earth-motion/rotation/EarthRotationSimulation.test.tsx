@@ -58,8 +58,8 @@ describe('EarthRotationSimulation', () => {
   it('toggles the city labels on the globe', () => {
     const { container } = renderIn(course);
     const labelsOnGlobe = () => Array.from(container.querySelectorAll('svg text')).map((t) => t.textContent);
-    expect(labelsOnGlobe()).toEqual(expect.arrayContaining(['伦敦', '纽约']));
-    expect(labelsOnGlobe()).not.toContain('北京'); // behind the globe at a = 0
+    expect(labelsOnGlobe()).toEqual(expect.arrayContaining(['伦敦', '北京']));
+    expect(labelsOnGlobe()).not.toContain('纽约'); // 07:04: on the morning side, behind the globe at a = 0
     fireEvent.click(screen.getByRole('button', { name: '隐藏标注' }));
     expect(labelsOnGlobe()).not.toContain('伦敦');
     expect(screen.getByRole('button', { name: '显示标注' })).toBeInTheDocument();

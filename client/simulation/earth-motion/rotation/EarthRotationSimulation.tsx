@@ -8,14 +8,20 @@ import { ArrowMarker, EARTH_STOPS, HaloText, SphereFill } from '../../shared/svg
 import { usePlayback } from '../../shared/usePlayback';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
-  MERIDIAN_ARCS,
+  POLE_CENTER,
+  POLE_RADIUS,
+  SIDE_CENTER,
+  SIDE_RADIUS,
+  SIDE_STILL,
   SPEED_RANGE,
   TICK_MS,
   advanceAngle,
   cityStates,
+  poleLand,
   rotationDefaults,
   rotationMetrics,
   rotationTexts,
+  sideSurface,
   type RotationCityState,
 } from './model';
 
@@ -25,19 +31,8 @@ type PoleIds = Record<'ocean' | 'clip' | 'arrow', string>;
 /** The side view's ocean, lit from the sun on the left. */
 const SIDE_OCEAN_STOPS = ['#7dd3fc', '#0ea5e9', '#075985'] as const;
 
-/** Land of the side view, in the 300 × 300 drawing; turns with the surface group. */
-const SIDE_LAND = [
-  'M 92 70 C 118 52 160 58 172 80 C 184 102 160 118 148 140 C 138 160 112 158 100 138 C 90 120 70 88 92 70 Z',
-  'M 186 150 C 206 138 236 150 240 176 C 244 204 222 236 200 240 C 184 242 182 222 186 204 C 190 186 168 162 186 150 Z',
-  'M 62 178 C 80 170 104 180 112 198 C 118 214 100 226 82 222 C 64 218 48 190 62 178 Z',
-];
-
-/** Land seen from above the North Pole, in the 260 × 260 drawing. */
-const POLE_LAND = [
-  'M 118 48 C 150 40 184 56 190 86 C 196 110 172 118 150 108 C 132 100 104 98 98 80 C 92 62 104 52 118 48 Z',
-  'M 48 130 C 56 104 86 104 96 126 C 104 144 92 170 72 176 C 54 180 42 152 48 130 Z',
-  'M 150 164 C 172 150 206 160 208 184 C 210 204 184 214 164 208 C 144 202 132 176 150 164 Z',
-];
+const SIDE_LAND_COLORS = ['#4ade80', '#22c55e', '#65a30d'];
+const POLE_LAND_COLORS = ['#4ade80', '#22c55e', '#84cc16'];
 
 export function EarthRotationSimulation() {
   const { mode } = useSimulationContext();
@@ -115,15 +110,12 @@ function SideViewPanel({ angle, cities, labelsShown }: SideViewPanelProps) {
           aria-label="自西向东自转的地球侧视图"
         >
           <SideGlobeBack ids={ids} />
-          <g clipPath={`url(#${ids.clip})`}>
-            <g transform={`rotate(${-angle} 150 150)`}>
-              <SideSurface />
-              {cities.map((city) =>
-                city.visible ? <CityMarker key={city.name} city={city} angle={angle} labelShown={labelsShown} /> : null,
-              )}
-            </g>
+          <g clipPath={`url(#${ids.clip})`} transform={`translate(${SIDE_CENTER} ${SIDE_CENTER})`}>
+            <SideSurface angle={angle} />
           </g>
           <SideGlobeFront ids={ids} />
+          {/* Over the night shade, so a city in the dark still shows where it is. */}
+          {cities.map((city) => (city.visible ? <CityMarker key={city.name} city={city} labelShown={labelsShown} /> : null))}
         </svg>
       </div>
       <ul className="mt-3 grid grid-cols-3 gap-2">
@@ -148,19 +140,15 @@ function SideViewPanel({ angle, cities, labelsShown }: SideViewPanelProps) {
 
 interface CityMarkerProps {
   city: RotationCityState;
-  angle: number;
   labelShown: boolean;
 }
 
-function CityMarker({ city, angle, labelShown }: CityMarkerProps) {
-  const lx = city.x + 8;
-  const ly = city.y - 7;
+function CityMarker({ city, labelShown }: CityMarkerProps) {
   return (
-    <g>
+    <g data-city={city.name}>
       <circle cx={city.x} cy={city.y} r={5} fill={city.color} stroke="#ffffff" strokeWidth={2} />
       {labelShown ? (
-        // The label turns back against the surface group so it always reads upright.
-        <HaloText x={lx} y={ly} transform={`rotate(${angle} ${lx} ${ly})`} fill="#ffffff" fontSize={11} fontWeight={700} halo="#0f172a" haloOpacity={0.75}>
+        <HaloText x={city.x + 8} y={city.y - 7} fill="#ffffff" fontSize={11} fontWeight={700} halo="#0f172a" haloOpacity={0.75}>
           {city.name}
         </HaloText>
       ) : null}
@@ -197,41 +185,41 @@ const SideGlobeBack = memo(function SideGlobeBack({ ids }: { ids: SideIds }) {
     <>
       <defs>
         <SphereFill id={ids.ocean} stops={SIDE_OCEAN_STOPS} cx="40%" cy="38%" />
+        {/* Over the night side only: from the terminator to the far limb. */}
         <linearGradient id={ids.night} x1="0" y1="0" x2="1" y2="0">
-          <stop offset="0%" stopColor="rgba(15,23,42,0)" />
-          <stop offset="48%" stopColor="rgba(15,23,42,0)" />
-          <stop offset="58%" stopColor="rgba(15,23,42,0.34)" />
+          <stop offset="0%" stopColor="rgba(15,23,42,0.34)" />
           <stop offset="100%" stopColor="rgba(15,23,42,0.86)" />
         </linearGradient>
         <clipPath id={ids.clip}>
-          <circle cx={150} cy={150} r={122} />
+          <circle cx={0} cy={0} r={SIDE_RADIUS} />
         </clipPath>
       </defs>
-      <circle cx={150} cy={150} r={124} fill={`url(#${ids.ocean})`} />
+      <circle cx={SIDE_CENTER} cy={SIDE_CENTER} r={SIDE_RADIUS} fill={`url(#${ids.ocean})`} />
     </>
   );
 });
 
-/** Continents, meridians and equator: redrawn never, only turned by the parent group. */
-const SideSurface = memo(function SideSurface() {
+/** Continents and meridians as they stand after the turn, and the equator, which stays put. */
+function SideSurface({ angle }: { angle: number }) {
+  const surface = useMemo(() => sideSurface(angle), [angle]);
   return (
     <>
-      <LandPaths paths={SIDE_LAND} colors={['#4ade80', '#22c55e', '#65a30d']} opacity={0.9} />
-      {MERIDIAN_ARCS.map((d) => (
-        <path key={d} d={d} fill="none" stroke="#ffffff" strokeWidth={1.2} opacity={0.28} />
-      ))}
-      <ellipse cx={150} cy={150} rx={122} ry={38} fill="none" stroke="#ffffff" strokeWidth={1.5} strokeDasharray="7 7" opacity={0.7} />
+      <LandPaths paths={surface.land} colors={SIDE_LAND_COLORS} opacity={0.9} />
+      <path d={surface.meridians} fill="none" stroke="#ffffff" strokeWidth={1.2} opacity={0.28} />
+      <path d={SIDE_STILL.equator} fill="none" stroke="#ffffff" strokeWidth={1.5} strokeDasharray="7 7" opacity={0.7} />
     </>
   );
-});
+}
 
 const SideGlobeFront = memo(function SideGlobeFront({ ids }: { ids: SideIds }) {
+  const { north, south } = SIDE_STILL.axis;
   return (
-    <>
-      <circle cx={150} cy={150} r={124} fill={`url(#${ids.night})`} />
-      <path d="M 150 26 Q 170 150 150 274" fill="none" stroke="#fb923c" strokeWidth={3} strokeDasharray="8 8" />
-      <line x1={126} y1={12} x2={174} y2={288} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
-    </>
+    <g transform={`translate(${SIDE_CENTER} ${SIDE_CENTER})`}>
+      <path d={SIDE_STILL.night} fill={`url(#${ids.night})`} />
+      <line x1={north.x} y1={north.y} x2={south.x} y2={south.y} stroke="#ffffff" strokeWidth={2.5} strokeLinecap="round" />
+      {/* At an equinox the terminator runs through both poles, along the axis: drawn over it so both show. */}
+      <path d={SIDE_STILL.terminator} fill="none" stroke="#fb923c" strokeWidth={3} strokeDasharray="8 8" />
+    </g>
   );
 });
 
@@ -251,10 +239,8 @@ function NorthPolePanel({ angle }: { angle: number }) {
       </div>
       <svg viewBox="0 0 260 260" width={192} height={192} className="mt-2" role="img" aria-label="从北极上空看地球逆时针转动">
         <PoleBack ids={ids} />
-        <g clipPath={`url(#${ids.clip})`}>
-          <g transform={`rotate(${-angle} 130 130)`}>
-            <PoleLand />
-          </g>
+        <g clipPath={`url(#${ids.clip})`} transform={`translate(${POLE_CENTER} ${POLE_CENTER})`}>
+          <PoleLand angle={angle} />
         </g>
         <PoleFront />
       </svg>
@@ -269,7 +255,7 @@ const PoleBack = memo(function PoleBack({ ids }: { ids: PoleIds }) {
       <defs>
         <SphereFill id={ids.ocean} stops={EARTH_STOPS} cx="42%" cy="40%" r="68%" mid="60%" />
         <clipPath id={ids.clip}>
-          <circle cx={130} cy={130} r={96} />
+          <circle cx={0} cy={0} r={POLE_RADIUS} />
         </clipPath>
         <ArrowMarker id={ids.arrow} color="#22d3ee" />
       </defs>
@@ -287,17 +273,16 @@ const PoleBack = memo(function PoleBack({ ids }: { ids: PoleIds }) {
   );
 });
 
-/** Land seen from above the pole; redrawn never, only turned by the parent group. */
-const PoleLand = memo(function PoleLand() {
-  return <LandPaths paths={POLE_LAND} colors={['#4ade80', '#22c55e', '#84cc16']} opacity={0.85} />;
-});
+/** The northern hemisphere's land, turned counter-clockwise by the rotation. */
+function PoleLand({ angle }: { angle: number }) {
+  const land = useMemo(() => poleLand(angle), [angle]);
+  return <LandPaths paths={land} colors={POLE_LAND_COLORS} opacity={0.85} />;
+}
 
-function LandPaths({ paths, colors, opacity }: { paths: readonly string[]; colors: readonly string[]; opacity: number }) {
+function LandPaths({ paths, colors, opacity }: { paths: readonly (string | null)[]; colors: readonly string[]; opacity: number }) {
   return (
     <>
-      {paths.map((d, i) => (
-        <path key={i} d={d} fill={colors[i]} opacity={opacity} />
-      ))}
+      {paths.map((d, i) => (d ? <path key={i} d={d} fill={colors[i % colors.length]} fillRule="evenodd" opacity={opacity} /> : null))}
     </>
   );
 }

@@ -1,17 +1,34 @@
 import { formatClock, roundHalfUp, wrapDegrees, wrapHours, wrapSignedDegrees } from '../../../lib/format';
-import type { FrameTexts, SpeedRange } from '../../shared/model';
+import { CONTINENTS } from '../../shared/continents';
+import { isDaytimeHour, type FrameTexts, type SpeedRange } from '../../shared/model';
+import {
+  frontPath,
+  isFront,
+  meridianPoints,
+  nightPath,
+  shapeOutline,
+  parallelPoints,
+  poleViewFrame,
+  sideViewFrame,
+  sunHeight,
+  surfacePoint,
+  terminatorPoints,
+  toScreen,
+  type ScreenPoint,
+} from '../../shared/sphere';
 
-/** A city marked on the rotating globe; longitude in degrees, east positive. */
+/** A city marked on the rotating globe; degrees, east and north positive. */
 export interface RotationCity {
   name: string;
   longitude: number;
+  latitude: number;
   color: string;
 }
 
 export const ROTATION_CITIES: readonly RotationCity[] = [
-  { name: '北京', longitude: 116, color: '#ef4444' },
-  { name: '伦敦', longitude: 0, color: '#f59e0b' },
-  { name: '纽约', longitude: -74, color: '#8b5cf6' },
+  { name: '北京', longitude: 116, latitude: 39.9, color: '#ef4444' },
+  { name: '伦敦', longitude: 0, latitude: 51.5, color: '#f59e0b' },
+  { name: '纽约', longitude: -74, latitude: 40.7, color: '#8b5cf6' },
 ];
 
 export type RotationPhase = '白昼' | '夜晚';
@@ -29,6 +46,8 @@ export interface RotationCityState extends RotationCity {
   y: number;
   /** False while the city is behind the globe. */
   visible: boolean;
+  /** Sine of the Sun's altitude at the city: positive on the lit side. */
+  sunHeight: number;
 }
 
 export const TICK_MS = 40;
@@ -36,9 +55,6 @@ export const TICK_MS = 40;
 export const DEGREES_PER_TICK = 1.2;
 
 export const SPEED_RANGE: SpeedRange = { min: 0.5, max: 5, step: 0.5 };
-
-/** Cities further behind the limb than this are hidden. */
-export const VISIBILITY_LIMIT = -0.18;
 
 /** The angle an exhibition visitor finds the globe turned to. */
 export const EXHIBITION_ANGLE = 45;
@@ -67,24 +83,42 @@ export function localHourAt(longitude: number, angle: number): number {
   return wrapHours(12 + (longitude + angle) / 15);
 }
 
-/** Day from 06:00 inclusive to 18:00 exclusive. */
+/** Day from 06:00 inclusive to 18:00 exclusive, the same rule as every earth-motion view. */
 export function phaseOf(localHour: number): RotationPhase {
-  return localHour >= 6 && localHour < 18 ? '白昼' : '夜晚';
+  return isDaytimeHour(localHour) ? '白昼' : '夜晚';
 }
+
+// ---- Side view: one frame for the surface, the light and the axis ----
+
+/**
+ * The side view at an equinox: the Sun on the left in the picture plane, the
+ * North Pole tipped 23.5° toward the viewer (who stands in the plane of the
+ * orbit), so the parallels show as ellipses, the terminator runs through both
+ * poles along the drawn axis, and the visible face is the evening side,
+ * turning from left to right.
+ */
+export const SIDE_FRAME = sideViewFrame({ sunSide: 'left', sunTowardViewer: 0, axisTowardViewer: 23.5 });
+/** Centre and radius of the globe in the 300 × 300 drawing. */
+export const SIDE_CENTER = 150;
+export const SIDE_RADIUS = 124;
+/** Half length of the drawn axis, in globe radii. */
+const AXIS_REACH = 1.12;
+
+const onSide = (p: ScreenPoint): ScreenPoint => ({ x: SIDE_CENTER + p.x, y: SIDE_CENTER + p.y });
 
 export function cityState(city: RotationCity, angle: number): RotationCityState {
   const hourAngle = city.longitude + angle;
-  const rad = (hourAngle * Math.PI) / 180;
   const localHour = localHourAt(city.longitude, angle);
+  const point = surfacePoint(SIDE_FRAME, city.latitude, hourAngle);
   return {
     ...city,
     hourAngle,
     localHour,
     localTime: formatClock(localHour),
     phase: phaseOf(localHour),
-    x: 150 + 92 * Math.sin(rad),
-    y: 150 - 38 * Math.cos(rad),
-    visible: Math.cos(rad) > VISIBILITY_LIMIT,
+    ...onSide(toScreen(point, SIDE_RADIUS)),
+    visible: isFront(point),
+    sunHeight: sunHeight(SIDE_FRAME, point),
   };
 }
 
@@ -151,8 +185,43 @@ export function rotationMetrics(angle: number): RotationMetric[] {
   ];
 }
 
-/** Meridian arcs of the side view, fixed to the turning surface. */
-export const MERIDIAN_ARCS: readonly string[] = Array.from({ length: 9 }, (_, i) => {
-  const x = 30 + 30 * i;
-  return `M ${x} 28 C ${x - 28} 94 ${x - 28} 206 ${x} 272`;
-});
+/** The fixed parts of the side view, relative to the globe's centre: they do not turn with the surface. */
+export const SIDE_STILL = {
+  equator: frontPath(parallelPoints(SIDE_FRAME, 0), SIDE_RADIUS, true),
+  terminator: frontPath(terminatorPoints(SIDE_FRAME), SIDE_RADIUS),
+  night: nightPath(SIDE_FRAME, SIDE_RADIUS),
+  axis: {
+    north: toScreen(SIDE_FRAME.north, AXIS_REACH * SIDE_RADIUS),
+    south: toScreen(SIDE_FRAME.north, -AXIS_REACH * SIDE_RADIUS),
+  },
+};
+
+/** Meridians every 30° of longitude. */
+const MERIDIAN_LONGITUDES = Array.from({ length: 12 }, (_, k) => k * 30);
+
+export interface SurfaceDrawing {
+  /** Land shapes (null while a shape is behind the globe), even-odd filled and clipped to the disc. */
+  land: (string | null)[];
+  /** The visible parts of the meridians, one path. */
+  meridians: string;
+}
+
+/** The turning surface of the side view after the Earth has turned `angle` degrees, relative to the globe's centre. */
+export function sideSurface(angle: number): SurfaceDrawing {
+  return {
+    land: CONTINENTS.map((shape) => shapeOutline(SIDE_FRAME, shape, angle, SIDE_RADIUS)),
+    meridians: MERIDIAN_LONGITUDES.map((lon) => frontPath(meridianPoints(SIDE_FRAME, lon + angle), SIDE_RADIUS)).join(' '),
+  };
+}
+
+// ---- View from above the North Pole ----
+
+/** Seen from above the North Pole with the Sun on the left: noon faces left and the surface turns counter-clockwise. */
+export const POLE_FRAME = poleViewFrame('left');
+export const POLE_CENTER = 130;
+export const POLE_RADIUS = 96;
+
+/** The land seen from above the North Pole, relative to the centre. */
+export function poleLand(angle: number): (string | null)[] {
+  return CONTINENTS.map((shape) => shapeOutline(POLE_FRAME, shape, angle, POLE_RADIUS));
+}
