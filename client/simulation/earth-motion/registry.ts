@@ -5,7 +5,8 @@ export const earthMotionViews: Readonly<Record<string, SimulationLoader>> = {
   'earth-rotation': () => import('./rotation/EarthRotationSimulation'),
   'earth-revolution': () => import('./revolution/EarthRevolutionSimulation'),
   'day-night': () => import('./day-night/DayNightSimulation'),
-  'day-length': () => import('./day-night/DayNightSimulation'),
+  // Day length follows latitude and date: the seasons view computes it with its readouts and table.
+  'day-length': () => import('./seasons/SeasonsSimulation'),
   seasons: () => import('./seasons/SeasonsSimulation'),
   'solar-altitude-basic': () => import('./seasons/SeasonsSimulation'),
   'solar-altitude': () => import('./seasons/SeasonsSimulation'),

@@ -2,6 +2,7 @@ import { fireEvent, render, screen, within } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import { SimulationContext, type SimulationContextValue } from '../../SimulationContext';
 import SeasonsSimulation from './SeasonsSimulation';
+import { earthMotionViews } from '../registry';
 
 function renderIn(value: SimulationContextValue = { mode: 'course', knowledgeId: 'seasons' }) {
   return render(
@@ -85,5 +86,13 @@ describe('SeasonsSimulation', () => {
     expect(screen.getByLabelText(/纬度调节/)).toBeInTheDocument();
     expect(screen.getAllByRole('button', { name: /春分|夏至|秋分|冬至/ })).toHaveLength(4);
     expect(screen.getByText('极圈内有极昼极夜现象，赤道上全年昼夜等长')).toBeInTheDocument();
+  });
+
+  it('is the view of 昼夜长短计算: day length by latitude and date, with its readouts', async () => {
+    expect((await earthMotionViews['day-length']()).default).toBe(SeasonsSimulation);
+    renderIn({ mode: 'course', knowledgeId: 'day-length' });
+    expect(card('40°N 昼长')).toBe('14.9h');
+    fireEvent.change(screen.getByLabelText(/纬度调节/), { target: { value: '-40' } });
+    expect(card('40°S 昼长')).toBe('9.1h');
   });
 });

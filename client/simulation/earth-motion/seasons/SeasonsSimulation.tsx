@@ -1,12 +1,11 @@
-import { memo, useCallback, useId, useMemo, useState, type CSSProperties } from 'react';
-import { motion, useReducedMotion } from 'framer-motion';
+import { memo, useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
+import { animate, motion, useReducedMotion } from 'framer-motion';
 import { fadeIn } from '../../../lib/motion';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { framedView } from '../../shared/SceneFrame';
 import { GlowFill, SphereFill, SunGlyph } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
-  AXIS_TILT,
   DEFAULT_LATITUDE,
   DEFAULT_TERM,
   EARTH_CENTER,
@@ -14,7 +13,7 @@ import {
   LATITUDE_MAX,
   LATITUDE_MIN,
   LATITUDE_STEP,
-  PARALLELS,
+  RAY_END_YS,
   SEASONS_FRAME,
   SEASONS_KEY_POINTS,
   SOLAR_TERMS,
@@ -25,23 +24,22 @@ import {
   isNearLatitude,
   labelToggleText,
   latitudeLabel,
-  latitudeLineY,
-  rayEndYs,
   seasonReadout,
+  seasonsScene,
   solarTerm,
-  subsolarY,
   tableHeading,
+  type ParallelLine,
   type SolarTermKey,
 } from './model';
 
-/** The overhead sun and the rays glide to a new solar term on this spring. */
-const GLIDE = { type: 'spring', stiffness: 100, damping: 20 } as const;
+/** A new solar term tilts the globe to its declination over this long. */
+const TILT_SECONDS = 0.8;
 const SCENE_STYLE = { aspectRatio: '600 / 400' } as const;
 
 /**
- * One view for `seasons`, `solar-altitude-basic` and `solar-altitude`: it looks
- * the same for all three and in every mode, so it reads nothing from the
- * simulation context. Its controls are part of its content, so they stay
+ * One view for `seasons`, `solar-altitude-basic`, `solar-altitude` and
+ * `day-length`: it looks the same for all four and in every mode, so it reads
+ * nothing from the simulation context. Its controls are part of its content, so they stay
  * usable in exhibitions too.
  */
 export const SeasonsSimulation = framedView('SeasonsSimulation', SEASONS_FRAME, SeasonsContent);
@@ -185,15 +183,34 @@ interface SeasonsSceneProps {
   animated: boolean;
 }
 
+/** The declination the picture shows: it eases to a new term's value, or jumps there without animation. */
+function useShownDeclination(declination: number, animated: boolean): number {
+  const [shown, setShown] = useState(declination);
+  const current = useRef(declination);
+  useEffect(() => {
+    if (!animated) {
+      current.current = declination;
+      setShown(declination);
+      return undefined;
+    }
+    const controls = animate(current.current, declination, {
+      duration: TILT_SECONDS,
+      ease: 'easeInOut',
+      onUpdate: (value) => {
+        current.current = value;
+        setShown(value);
+      },
+    });
+    return () => controls.stop();
+  }, [declination, animated]);
+  return shown;
+}
+
 function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsSceneProps) {
-  const ids = useSvgIds('glow', 'earth', 'clip');
-  const rayEnds = rayEndYs(declination);
-  const lineY = latitudeLineY(latitude);
-  // A CSS transform on an SVG group turns it about the group's own origin, the Earth's centre.
-  const turn: CSSProperties = {
-    transform: `rotate(${declination}deg)`,
-    transition: animated ? 'transform 0.8s ease-in-out' : undefined,
-  };
+  const ids = useSvgIds('glow', 'earth');
+  const shown = useShownDeclination(declination, animated);
+  const scene = useMemo(() => seasonsScene(shown, latitude), [shown, latitude]);
+  const { axis, subsolar, latitudeLine } = scene;
   return (
     <div className="overflow-hidden rounded-2xl bg-gradient-to-br from-slate-950 via-slate-900 to-indigo-950">
       {/* At least 400 px high from tablets up; phones keep the picture's proportions instead of empty bands. */}
@@ -206,55 +223,39 @@ function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsS
       >
         <SceneBackdrop ids={ids} animated={animated} />
 
-        {rayEnds.map((y, s) => (
-          <motion.line
-            key={s}
-            x1={150}
-            y1={200}
-            x2={250}
-            initial={false}
-            animate={{ y2: y }}
-            transition={GLIDE}
-            stroke="#fbbf24"
-            strokeWidth={2}
-            strokeDasharray="5,5"
-            opacity={0.5}
-          />
+        {/* Level sunlight: the middle ray meets the Earth at the overhead point. */}
+        {RAY_END_YS.map((y, s) => (
+          <line key={s} x1={150} y1={200} x2={250} y2={y} stroke="#fbbf24" strokeWidth={2} strokeDasharray="5,5" opacity={0.5} />
         ))}
 
         <g transform={`translate(${EARTH_CENTER.x} ${EARTH_CENTER.y})`}>
           <EarthDisc ids={ids} />
-          <g clipPath={`url(#${ids.clip})`}>
-            {/* The night side turns with the terminator. */}
-            <g style={turn}>
-              <path
-                d={`M 0 ${-EARTH_RADIUS} A ${EARTH_RADIUS} ${EARTH_RADIUS} 0 0 1 0 ${EARTH_RADIUS} A 20 ${EARTH_RADIUS} 0 0 1 0 ${-EARTH_RADIUS} Z`}
-                fill="#020617"
-                opacity={0.55}
-              />
-            </g>
-          </g>
-          <Parallels />
+          <NightSide />
+          <Parallels parallels={scene.parallels} />
 
           {latitude !== 0 ? (
             <g>
-              <line x1={-EARTH_RADIUS} y1={lineY} x2={EARTH_RADIUS} y2={lineY} stroke="#f59e0b" strokeWidth={2} strokeDasharray="4,3" />
-              <text x={EARTH_RADIUS + 6} y={lineY + 4} fill="#fbbf24" fontSize={12} fontWeight={700}>
+              <line
+                x1={latitudeLine.from.x}
+                y1={latitudeLine.from.y}
+                x2={latitudeLine.to.x}
+                y2={latitudeLine.to.y}
+                stroke="#f59e0b"
+                strokeWidth={2}
+                strokeDasharray="4,3"
+              />
+              <text x={latitudeLine.to.x + 6} y={latitudeLine.to.y + 4} fill="#fbbf24" fontSize={12} fontWeight={700}>
                 {latitudeLabel(latitude)}
               </text>
             </g>
           ) : null}
 
-          <g style={turn}>
-            <ellipse cx={0} cy={0} rx={20} ry={EARTH_RADIUS} fill="none" stroke="#f97316" strokeWidth={3} />
-          </g>
+          <ellipse cx={0} cy={0} rx={20} ry={EARTH_RADIUS} fill="none" stroke="#f97316" strokeWidth={3} />
 
-          <g transform={`rotate(${-AXIS_TILT})`}>
-            <line x1={0} y1={-170} x2={0} y2={170} stroke="#ffffff" strokeWidth={2} strokeLinecap="round" />
-            <text x={6} y={-160} fill="#ffffff" fontSize={14} fontWeight={700}>
-              N
-            </text>
-          </g>
+          <line x1={axis.south.x} y1={axis.south.y} x2={axis.north.x} y2={axis.north.y} stroke="#ffffff" strokeWidth={2} strokeLinecap="round" />
+          <text x={axis.north.x + 6} y={axis.north.y + 10} fill="#ffffff" fontSize={14} fontWeight={700}>
+            N
+          </text>
 
           {labelsShown ? (
             <g fontSize={20} fontWeight={800} textAnchor="middle">
@@ -267,21 +268,21 @@ function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsS
             </g>
           ) : null}
 
-          <motion.g initial={false} animate={{ y: subsolarY(declination) }} transition={GLIDE}>
+          <g transform={`translate(${subsolar.x} ${subsolar.y})`}>
             <circle cx={0} cy={0} r={8} fill="#ef4444" stroke="#ffffff" strokeWidth={1.5}>
               {animated ? <animate attributeName="r" values="8;10;8" dur="1s" repeatCount="indefinite" /> : null}
             </circle>
             <text x={15} y={4} fill="#fecaca" fontSize={12} fontWeight={700}>
               直射点
             </text>
-          </motion.g>
+          </g>
         </g>
       </svg>
     </div>
   );
 }
 
-type SceneIds = Record<'glow' | 'earth' | 'clip', string>;
+type SceneIds = Record<'glow' | 'earth', string>;
 
 /** The Earth's disc, a flat dark blue with a faint highlight. */
 const EARTH_STOPS = ['#2b5a8a', '#1e3a5f', '#152a46'] as const;
@@ -293,9 +294,6 @@ const SceneBackdrop = memo(function SceneBackdrop({ ids, animated }: { ids: Scen
       <defs>
         <GlowFill id={ids.glow} color="#fbbf24" opacity={0.55} from="0%" />
         <SphereFill id={ids.earth} stops={EARTH_STOPS} cx="38%" cy="40%" mid="70%" />
-        <clipPath id={ids.clip}>
-          <circle cx={0} cy={0} r={EARTH_RADIUS} />
-        </clipPath>
       </defs>
       <SunGlyph x={SUN_CENTER.x} y={SUN_CENTER.y} r={40} fill="#fbbf24" glow={{ r: 72, fill: `url(#${ids.glow})` }} labelDy={60}>
         {animated ? <animate attributeName="r" values="40;42;40" dur="2s" repeatCount="indefinite" /> : null}
@@ -308,26 +306,38 @@ const EarthDisc = memo(function EarthDisc({ ids }: { ids: SceneIds }) {
   return <circle cx={0} cy={0} r={EARTH_RADIUS} fill={`url(#${ids.earth})`} />;
 });
 
-const Parallels = memo(function Parallels() {
+/** The night half, beyond the upright terminator from the Sun. */
+const NightSide = memo(function NightSide() {
+  return (
+    <path
+      d={`M 0 ${-EARTH_RADIUS} A ${EARTH_RADIUS} ${EARTH_RADIUS} 0 0 1 0 ${EARTH_RADIUS} A 20 ${EARTH_RADIUS} 0 0 1 0 ${-EARTH_RADIUS} Z`}
+      fill="#020617"
+      opacity={0.55}
+    />
+  );
+});
+
+/** The reference parallels, edge-on, each square to the axis. */
+function Parallels({ parallels }: { parallels: readonly ParallelLine[] }) {
   return (
     <g fontSize={10}>
-      {PARALLELS.map((p) => (
+      {parallels.map((p) => (
         <g key={p.label}>
           <line
-            x1={-p.halfWidth}
-            y1={p.y}
-            x2={p.halfWidth}
-            y2={p.y}
+            x1={p.from.x}
+            y1={p.from.y}
+            x2={p.to.x}
+            y2={p.to.y}
             stroke="#ffffff"
             strokeWidth={p.equator ? 1.5 : 1}
             strokeDasharray={p.equator ? undefined : '3,3'}
             opacity={p.equator ? 0.85 : 0.45}
           />
-          <text x={p.halfWidth + 4} y={p.y + 3.5} fill="#e2e8f0" opacity={p.equator ? 0.95 : 0.7}>
+          <text x={p.to.x + 4} y={p.to.y + 3.5} fill="#e2e8f0" opacity={p.equator ? 0.95 : 0.7}>
             {p.label}
           </text>
         </g>
       ))}
     </g>
   );
-});
+}

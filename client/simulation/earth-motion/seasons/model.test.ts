@@ -7,14 +7,21 @@ import {
   hoursText,
   isNearLatitude,
   latitudeLabel,
-  latitudeLineY,
-  rayEndYs,
+  EARTH_CENTER,
+  EARTH_RADIUS as R,
+  RAY_END_YS,
   REFERENCE_LATITUDES,
+  REFERENCE_PARALLELS,
+  SOLAR_TERMS,
+  drawnLatitude,
+  parallelChord,
   seasonReadout,
+  seasonsFrame,
+  seasonsScene,
   solarTerm,
-  subsolarY,
   tableCellText,
 } from './model';
+import { sunHeight } from '../../shared/sphere';
 
 describe('day length, night length and noon altitude', () => {
   it.each([
@@ -102,16 +109,81 @@ describe('labels', () => {
   });
 });
 
-describe('scene geometry', () => {
-  it('moves the rays and the overhead point with the declination', () => {
-    expect(rayEndYs(0)).toEqual([80, 140, 200, 260, 320]);
-    expect(rayEndYs(23.5)).toEqual([127, 187, 247, 307, 367]);
-    expect(subsolarY(23.5)).toBeCloseTo(-55.225, 9);
-    expect(subsolarY(-23.5)).toBeCloseTo(55.225, 9);
+/** The declinations of the four terms and the ones the picture passes through while it tilts from one to another. */
+const DECLINATIONS = [...SOLAR_TERMS.map((t) => t.sunAngle), -17, -8.3, 5, 11.75, 20];
+const LATITUDES = [-66.5, -60, -40, -23.5, -10, 0, 0.5, 15, 23.5, 40, 55, 66.5];
+
+describe('the scene tells the truth', () => {
+  it('draws the overhead point on the sunward limb at latitude δ, where the middle ray ends', () => {
+    for (const declination of DECLINATIONS) {
+      const { subsolar } = seasonsScene(declination, 40);
+      expect(subsolar.x).toBeCloseTo(-R, 9);
+      expect(subsolar.y).toBeCloseTo(0, 9);
+      expect(drawnLatitude(declination, subsolar)).toBeCloseTo(declination, 9);
+      // The rays follow the overhead sun: the middle one meets the Earth there.
+      expect(RAY_END_YS[2]).toBe(EARTH_CENTER.y + subsolar.y);
+      expect(250).toBeCloseTo(EARTH_CENTER.x + subsolar.x, 9);
+    }
   });
 
-  it('puts the chosen latitude line on the disc', () => {
-    expect(latitudeLineY(90)).toBe(-150);
-    expect(latitudeLineY(-45)).toBe(75);
+  it('puts every latitude at R·sin φ from the equator along the axis, square to it, for parallels and the chosen line alike', () => {
+    for (const declination of DECLINATIONS) {
+      const frame = seasonsFrame(declination);
+      const scene = seasonsScene(declination, 40);
+      const lines = [
+        ...scene.parallels.map((p, i) => ({ ...p, latitude: REFERENCE_PARALLELS[i].latitude })),
+        ...LATITUDES.map((latitude) => ({ ...parallelChord(frame, latitude), latitude })),
+        { ...scene.latitudeLine, latitude: 40 },
+      ];
+      for (const { from, to, latitude } of lines) {
+        const phi = (latitude * Math.PI) / 180;
+        // Height along the axis (screen y points down).
+        const along = (p: { x: number; y: number }) => p.x * frame.north.x - p.y * frame.north.y;
+        expect(along(from)).toBeCloseTo(R * Math.sin(phi), 9);
+        expect(along(to)).toBeCloseTo(R * Math.sin(phi), 9);
+        expect(Math.hypot(to.x - from.x, to.y - from.y)).toBeCloseTo(2 * R * Math.cos(phi), 9);
+        expect(drawnLatitude(declination, from)).toBeCloseTo(latitude, 9);
+      }
+    }
+  });
+
+  it('leans the North Pole toward the Sun at 夏至, away at 冬至 and sideways at the equinoxes', () => {
+    for (const term of SOLAR_TERMS) {
+      const frame = seasonsFrame(term.sunAngle);
+      const { axis } = seasonsScene(term.sunAngle, 40);
+      // The Sun is on the left: the lean toward it is the north end's leftward reach.
+      const towardSun = -axis.north.x;
+      expect(Math.sign(Math.round(towardSun * 1e9))).toBe(Math.sign(term.sunAngle));
+      const pole = sunHeight(frame, frame.north);
+      if (term.key === 'summer') expect(pole).toBeGreaterThan(0);
+      if (term.key === 'winter') expect(pole).toBeLessThan(0);
+      if (term.sunAngle === 0) expect(pole).toBeCloseTo(0, 12);
+    }
+  });
+
+  it('touches the polar circles with the terminator at the solstices', () => {
+    const top = { x: 0, y: -R };
+    const bottom = { x: 0, y: R };
+    const near = (a: { x: number; y: number }, b: { x: number; y: number }) => Math.hypot(a.x - b.x, a.y - b.y) < 1e-9;
+    const [arctic, , , , antarctic] = seasonsScene(23.5, 40).parallels;
+    expect(near(arctic.to, top)).toBe(true);
+    expect(near(antarctic.from, bottom)).toBe(true);
+    const winter = seasonsScene(-23.5, 40).parallels;
+    expect(near(winter[0].from, top)).toBe(true);
+    expect(near(winter[4].to, bottom)).toBe(true);
+  });
+
+  it('cuts each parallel at the terminator where the readout says the day ends', () => {
+    for (const declination of [23.5, -23.5, 10, 0]) {
+      for (const latitude of LATITUDES) {
+        const hours = dayLength(latitude, declination);
+        if (hours === 0 || hours === 24) continue;
+        const { from, to } = parallelChord(seasonsFrame(declination), latitude);
+        // The chord is the parallel seen edge-on: its point a fraction u from the noon end is at hour angle acos(1 − 2u).
+        const u = -from.x / (to.x - from.x);
+        const halfDay = (Math.acos(1 - 2 * u) * 180) / Math.PI;
+        expect(Math.abs((2 * halfDay) / 15 - hours)).toBeLessThanOrEqual(0.05 + 1e-9);
+      }
+    }
   });
 });

@@ -1,5 +1,6 @@
 import { roundHalfUp } from '../../../lib/format';
 import type { FrameTexts } from '../../shared/model';
+import { dot, globeFrame, surfacePoint, toScreen, type GlobeFrame, type ScreenPoint } from '../../shared/sphere';
 
 export type SolarTermKey = 'spring' | 'summer' | 'autumn' | 'winter';
 
@@ -126,37 +127,77 @@ export function seasonReadout(term: SolarTerm, latitude: number): SeasonReadout 
 export const SUN_CENTER = { x: 100, y: 200 } as const;
 export const EARTH_CENTER = { x: 400, y: 200 } as const;
 export const EARTH_RADIUS = 150;
-export const AXIS_TILT = 23.5;
+/** Half length of the drawn axis. */
+const AXIS_HALF = 170;
 
-/** The far ends of the five sun rays move with the overhead sun. */
-export function rayEndYs(declination: number): number[] {
-  return [0, 1, 2, 3, 4].map((s) => 80 + 60 * s + 2 * declination);
+/**
+ * The picture's one frame: the sunlight comes level from the left and the
+ * viewer looks square to it, so the terminator stands upright through the
+ * centre; the axis, and every parallel with it, leans by the declination δ,
+ * the North Pole toward the Sun when δ > 0. Latitude φ lies R·sin φ from the
+ * equator along the axis, for every element alike.
+ */
+export function seasonsFrame(declination: number): GlobeFrame {
+  const t = (declination * Math.PI) / 180;
+  return globeFrame({ x: -Math.sin(t), y: Math.cos(t), z: 0 }, { x: -1, y: 0, z: 0 });
 }
 
-/** The overhead-sun marker's height relative to the Earth's centre. */
-export function subsolarY(declination: number): number {
-  return -2.35 * declination;
+/** The five sun rays run from beside the Sun to the Earth's sunward side; the middle one ends on the overhead point. */
+export const RAY_END_YS: readonly number[] = [0, 1, 2, 3, 4].map((s) => 80 + 60 * s);
+
+export interface ChordLine {
+  /** The parallel seen edge-on: from its sunward end to its far end. */
+  from: ScreenPoint;
+  to: ScreenPoint;
 }
 
-/** The chosen latitude's line height relative to the Earth's centre. */
-export function latitudeLineY(latitude: number): number {
-  return (-latitude * EARTH_RADIUS) / 90;
+/** A parallel seen edge-on, relative to the Earth's centre. */
+export function parallelChord(frame: GlobeFrame, latitude: number): ChordLine {
+  return {
+    from: toScreen(surfacePoint(frame, latitude, 0), EARTH_RADIUS),
+    to: toScreen(surfacePoint(frame, latitude, 180), EARTH_RADIUS),
+  };
 }
 
-export interface ParallelLine {
+export interface ParallelLine extends ChordLine {
   label: string;
-  y: number;
-  halfWidth: number;
   equator: boolean;
 }
 
-export const PARALLELS: readonly ParallelLine[] = [
-  { label: '66.5°N', y: -100, halfWidth: 60, equator: false },
-  { label: '23.5°N', y: -55, halfWidth: 120, equator: false },
-  { label: '赤道', y: 0, halfWidth: 150, equator: true },
-  { label: '23.5°S', y: 55, halfWidth: 120, equator: false },
-  { label: '66.5°S', y: 100, halfWidth: 60, equator: false },
+/** The reference parallels: the polar circles, the tropics and the equator. */
+export const REFERENCE_PARALLELS: readonly { latitude: number; label: string }[] = [
+  { latitude: 66.5, label: '66.5°N' },
+  { latitude: 23.5, label: '23.5°N' },
+  { latitude: 0, label: '赤道' },
+  { latitude: -23.5, label: '23.5°S' },
+  { latitude: -66.5, label: '66.5°S' },
 ];
+
+export interface SeasonsScene {
+  parallels: ParallelLine[];
+  axis: { north: ScreenPoint; south: ScreenPoint };
+  /** The overhead sun: on the sunward limb, at latitude δ. */
+  subsolar: ScreenPoint;
+  /** The chosen latitude's parallel. */
+  latitudeLine: ChordLine;
+}
+
+/** Everything of the picture that moves with the declination and the chosen latitude. */
+export function seasonsScene(declination: number, latitude: number): SeasonsScene {
+  const frame = seasonsFrame(declination);
+  return {
+    parallels: REFERENCE_PARALLELS.map((p) => ({ ...parallelChord(frame, p.latitude), label: p.label, equator: p.latitude === 0 })),
+    axis: { north: toScreen(frame.north, AXIS_HALF), south: toScreen(frame.north, -AXIS_HALF) },
+    subsolar: toScreen(surfacePoint(frame, declination, 0), EARTH_RADIUS),
+    latitudeLine: parallelChord(frame, latitude),
+  };
+}
+
+/** The latitude of a point drawn on the globe's outline or on an edge-on parallel's end, in the picture's frame. */
+export function drawnLatitude(declination: number, point: ScreenPoint): number {
+  const p = { x: point.x / EARTH_RADIUS, y: -point.y / EARTH_RADIUS, z: 0 };
+  return (Math.asin(Math.max(-1, Math.min(1, dot(p, seasonsFrame(declination).north)))) * 180) / Math.PI;
+}
 
 // ---- Frame texts ----
 
