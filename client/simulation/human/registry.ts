@@ -10,4 +10,6 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'rural-urban-landscape': () => import('./urban-structure/UrbanStructureSimulation'),
   'urbanization-process': () => import('./urbanization-process/UrbanizationProcessSimulation'),
   'urban-heat-island': () => import('./urban-heat-island/UrbanHeatIslandSimulation'),
+  'disaster-risk': () => import('./disaster-risk/DisasterRiskSimulation'),
+  'meteorological-hazards': () => import('./disaster-risk/DisasterRiskSimulation'),
 };
