@@ -190,7 +190,8 @@ const EarthBody = memo(function EarthBody({ gradientId }: { gradientId: string }
       </g>
       <circle r={22} fill={`url(#${gradientId})`} />
       <LandPatches r={22} />
-      <ellipse rx={22} ry={7} fill="none" stroke="#e0f2fe" strokeWidth={1} strokeDasharray="3 3" opacity={0.8} />
+      {/* The equator stays square to the axis. */}
+      <ellipse rx={22} ry={7} fill="none" stroke="#e0f2fe" strokeWidth={1} strokeDasharray="3 3" opacity={0.8} transform={`rotate(${-AXIS_TILT})`} />
       <circle r={22} fill="none" stroke="#e0f2fe" strokeWidth={1.2} opacity={0.7} />
       <circle cx={NORTH_END.x} cy={NORTH_END.y} r={3} fill="#ffffff" />
       <text x={NORTH_END.x - 5} y={NORTH_END.y - 4} textAnchor="end" fill="#ffffff" fontSize={10} fontWeight={700}>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { advanceOrbit, BACKDROP_STARS, earthPosition, ORBIT_MARKERS, seasonSegment } from './model';
+import { advanceOrbit, BACKDROP_STARS, earthPosition, leanTowardSun, ORBIT_MARKERS, seasonSegment } from './model';
 
 describe('season segments', () => {
   it.each([
@@ -47,8 +47,35 @@ describe('earth position', () => {
     expect(p.y).toBeCloseTo(marker.y, 9);
   });
 
-  it('moves counter-clockwise on screen (up from 春分 first)', () => {
-    expect(earthPosition(10).y).toBeLessThan(0);
+  it('moves counter-clockwise on screen, as seen from above the North Pole in every view', () => {
+    for (let theta = 0; theta < 360; theta += 5) {
+      const a = earthPosition(theta);
+      const b = earthPosition(theta + 1);
+      // y points down: a counter-clockwise step round the Sun has a negative cross product.
+      expect(a.x * b.y - a.y * b.x).toBeLessThan(0);
+    }
+  });
+});
+
+describe('the axis and the seasons', () => {
+  it('leans the North Pole toward the Sun at 夏至, away at 冬至 and sideways at the equinoxes', () => {
+    expect(leanTowardSun(90)).toBeCloseTo(1, 9);
+    expect(leanTowardSun(270)).toBeCloseTo(-1, 9);
+    expect(leanTowardSun(0)).toBeCloseTo(0, 9);
+    expect(leanTowardSun(180)).toBeCloseTo(0, 9);
+  });
+
+  it('gives the lean toward the Sun the sign the season needs all the way round', () => {
+    for (let theta = 0; theta < 360; theta += 0.45) {
+      const lean = leanTowardSun(theta);
+      const segment = seasonSegment(theta).name;
+      // Northern summer half-year (after 春分, before 秋分): toward the Sun; winter half-year: away.
+      if (theta > 0.1 && theta < 179.9) expect(lean).toBeGreaterThan(0);
+      if (theta > 180.1 && theta < 359.9) expect(lean).toBeLessThan(0);
+      if (segment === '夏至前后') expect(lean).toBeGreaterThan(0.7);
+      if (segment === '冬至前后') expect(lean).toBeLessThan(-0.7);
+      if (segment === '春分前后' || segment === '秋分前后') expect(Math.abs(lean)).toBeLessThan(0.85);
+    }
   });
 });
 

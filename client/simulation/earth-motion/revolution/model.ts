@@ -1,5 +1,5 @@
 import { roundHalfUp, wrapDegrees } from '../../../lib/format';
-import { latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../../shared/model';
+import { ORBIT_AXIS_TILT, axisLeanTowardSun, latticeStars, sunRays, type FrameTexts, type SpeedRange } from '../../shared/model';
 
 /** An equinox or solstice marked on the orbit; position relative to the Sun, y down. */
 export interface OrbitMarker {
@@ -10,11 +10,16 @@ export interface OrbitMarker {
   color: string;
 }
 
+/**
+ * The axis leans left all year, so the solstices stand where that lean points
+ * straight at the Sun (夏至, right of it) or away from it (冬至, left); the
+ * equinoxes, where it leans sideways, are at the front and the back.
+ */
 export const ORBIT_MARKERS: readonly OrbitMarker[] = [
-  { name: '春分', date: '3月21日', x: 185, y: 0, color: '#34d399' },
-  { name: '夏至', date: '6月22日', x: 0, y: -122, color: '#facc15' },
-  { name: '秋分', date: '9月23日', x: -185, y: 0, color: '#fb923c' },
-  { name: '冬至', date: '12月22日', x: 0, y: 122, color: '#60a5fa' },
+  { name: '春分', date: '3月21日', x: 0, y: 122, color: '#34d399' },
+  { name: '夏至', date: '6月22日', x: 185, y: 0, color: '#facc15' },
+  { name: '秋分', date: '9月23日', x: 0, y: -122, color: '#fb923c' },
+  { name: '冬至', date: '12月22日', x: -185, y: 0, color: '#60a5fa' },
 ];
 
 export interface SeasonSegment {
@@ -41,10 +46,20 @@ export function seasonSegment(theta: number): SeasonSegment {
 export const ORBIT_RX = 185;
 export const ORBIT_RY = 122;
 
-/** Counter-clockwise on screen, so the markers pass in calendar order. */
+/**
+ * θ degrees of the year after 春分: counter-clockwise on screen (seen from
+ * above the North Pole, like every earth-motion view), from the front of the
+ * orbit, so the markers pass in calendar order.
+ */
 export function earthPosition(theta: number): { x: number; y: number } {
   const rad = (theta * Math.PI) / 180;
-  return { x: ORBIT_RX * Math.cos(rad), y: -ORBIT_RY * Math.sin(rad) };
+  const y = ORBIT_RY * Math.cos(rad);
+  return { x: ORBIT_RX * Math.sin(rad), y: y === 0 ? 0 : y };
+}
+
+/** How much of the axis lean points at the Sun (−1 to 1; positive: the North Pole toward the Sun). */
+export function leanTowardSun(theta: number): number {
+  return axisLeanTowardSun(earthPosition(theta), { x: 0, y: 0 }, ORBIT_RY / ORBIT_RX);
 }
 
 export const TICK_MS = 40;
@@ -58,7 +73,7 @@ export function advanceOrbit(theta: number, speed: number): number {
 }
 
 /** Axis tilt as drawn: the north end leans left by this many degrees. */
-export const AXIS_TILT = 23.5;
+export const AXIS_TILT = ORBIT_AXIS_TILT;
 
 /** The fixed star pattern of the 1000 × 560 backdrop. */
 export const BACKDROP_STARS = latticeStars({ count: 58, size: [1000, 560], step: [137, 83], radius: [0.7, 0.35, 4], opacity: [0.22, 0.1, 5] });

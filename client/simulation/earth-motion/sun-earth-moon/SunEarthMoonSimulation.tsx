@@ -1,6 +1,7 @@
 import { memo, useCallback, useMemo, useState } from 'react';
 import { Eye, EyeOff } from 'lucide-react';
 import { PlayPauseButton, ResetButton, SceneButton } from '../../shared/PlaybackControls';
+import { ORBIT_AXIS_TILT } from '../../shared/model';
 import { SceneHeader, framedView } from '../../shared/SceneFrame';
 import { SpeedPanel } from '../../shared/SpeedSlider';
 import {
@@ -27,6 +28,7 @@ import {
   SUN_POSITION,
   TICK_MS,
   advanceDay,
+  earthAt,
   motionText,
   skyState,
   type SkyState,
@@ -36,13 +38,13 @@ type SkyIds = Record<'sunFill' | 'sunGlow' | 'earthFill' | 'moonFill' | 'earthHa
 
 const SUN = SUN_POSITION;
 const PICTURE_STYLE = { aspectRatio: '920 / 620' } as const;
-/** Where the direction arrow sits on the orbit: its upper right, h = −45°. */
-const ARROW_ANGLE = -Math.PI / 4;
+/** Where the direction arrow sits on the orbit: its upper right, h = 135° after 春分 at the front. */
+const ARROW_H = (3 * Math.PI) / 4;
+const ARROW_AT = earthAt(ARROW_H);
 const ARROW = {
-  x: SUN.x + EARTH_ORBIT.rx * Math.cos(ARROW_ANGLE),
-  y: SUN.y + EARTH_ORBIT.ry * Math.sin(ARROW_ANGLE),
-  // Tangent of growing h: clockwise on screen.
-  deg: (Math.atan2(EARTH_ORBIT.ry * Math.cos(ARROW_ANGLE), -EARTH_ORBIT.rx * Math.sin(ARROW_ANGLE)) * 180) / Math.PI,
+  ...ARROW_AT,
+  // Along the orbit the way the Earth goes: counter-clockwise on screen.
+  deg: (Math.atan2(-EARTH_ORBIT.ry * Math.sin(ARROW_H), EARTH_ORBIT.rx * Math.cos(ARROW_H)) * 180) / Math.PI,
 };
 
 /** The view looks the same in every mode; the scene card carries its own buttons. */
@@ -174,7 +176,7 @@ const EarthShape = memo(function EarthShape({ ids }: { ids: SkyIds }) {
       <circle r={29} fill={`url(#${ids.earthFill})`} />
       <LandPatches r={29} />
       {/* The axis keeps its direction in space all year. */}
-      <line x1={0} y1={-38} x2={0} y2={38} stroke="#ffffff" strokeWidth={2} strokeLinecap="round" transform="rotate(23.5)" />
+      <line x1={0} y1={-38} x2={0} y2={38} stroke="#ffffff" strokeWidth={2} strokeLinecap="round" transform={`rotate(${-ORBIT_AXIS_TILT})`} />
       <text y={50} fill="#bae6fd" fontSize={14} fontWeight={700} textAnchor="middle">
         地球
       </text>

@@ -5,19 +5,22 @@ import {
   SYNODIC_MONTH_DAYS as S,
   YEAR_DAYS as Y,
   advanceDay,
+  leanTowardSun,
   motionText,
   skyState,
+  sunDirection,
 } from './model';
 
 const distance = (a: { x: number; y: number }, b: { x: number; y: number }) => Math.hypot(a.x - b.x, a.y - b.y);
 
 describe('positions and names through the year and the month', () => {
-  it('starts at new moon beside the spring equinox', () => {
+  it('starts at new moon beside the spring equinox, at the front of the orbit', () => {
     const s = skyState(0);
-    expect(s.earth.x).toBeCloseTo(685, 9);
-    expect(s.earth.y).toBeCloseTo(300, 9);
-    expect(s.moon.x).toBeCloseTo(623, 9);
-    expect(s.moon.y).toBeCloseTo(300, 9);
+    expect(s.earth.x).toBeCloseTo(430, 9);
+    expect(s.earth.y).toBeCloseTo(442, 9);
+    // Between the Earth and the Sun.
+    expect(s.moon.x).toBeCloseTo(430, 9);
+    expect(s.moon.y).toBeCloseTo(380, 9);
     expect(s.phaseName).toBe('朔月');
     expect(motionText(s)).toBe('公转第 0 天 · 春分附近');
   });
@@ -42,10 +45,10 @@ describe('positions and names through the year and the month', () => {
   });
 
   it.each([
-    // day, Earth x, Earth y, season
-    [Y / 4, 430, 442, '夏至附近'],
-    [Y / 2, 175, 300, '秋分附近'],
-    [(3 * Y) / 4, 430, 158, '冬至附近'],
+    // day, Earth x, Earth y, season: 夏至 where the axis, leaning left, leans toward the Sun
+    [Y / 4, 685, 300, '夏至附近'],
+    [Y / 2, 430, 158, '秋分附近'],
+    [(3 * Y) / 4, 175, 300, '冬至附近'],
   ])('at day %d the Earth stands at (%d, %d), %s', (day, x, y, season) => {
     const s = skyState(day);
     expect(s.earth.x).toBeCloseTo(x, 6);
@@ -63,6 +66,45 @@ describe('positions and names through the year and the month', () => {
     expect(motionText(skyState(364.6))).toBe('公转第 365 天 · 春分附近');
     expect(advanceDay(364.6, 1)).toBeCloseTo(0.1, 9);
     expect(advanceDay(364.5, 1)).toBe(0);
+  });
+});
+
+describe('one sense of motion and the seasons', () => {
+  const cross = (o: { x: number; y: number }, a: { x: number; y: number }, b: { x: number; y: number }) =>
+    (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+
+  it('turns the Earth round the Sun and the Moon round the Earth counter-clockwise on screen, like the revolution view', () => {
+    for (let day = 0; day < Y; day += 3.7) {
+      const a = skyState(day);
+      const b = skyState(day + 0.5);
+      // y points down: counter-clockwise steps have negative cross products.
+      expect(cross(SUN_POSITION, a.earth, b.earth)).toBeLessThan(0);
+      const moonThen = { x: a.moon.x - a.earth.x, y: a.moon.y - a.earth.y };
+      const moonNow = { x: b.moon.x - b.earth.x, y: b.moon.y - b.earth.y };
+      expect(moonThen.x * moonNow.y - moonThen.y * moonNow.x).toBeLessThan(0);
+    }
+  });
+
+  it('has the Moon on the line to the Sun at every new moon and opposite at every full moon', () => {
+    for (let k = 0; k < 12; k += 1) {
+      const fresh = skyState(k * S);
+      const toSun = sunDirection(fresh.earth);
+      const toMoon = Math.atan2(-(fresh.moon.y - fresh.earth.y), fresh.moon.x - fresh.earth.x);
+      expect(Math.cos(toMoon - toSun)).toBeCloseTo(1, 9);
+      const full = skyState(k * S + S / 2);
+      const away = Math.atan2(-(full.moon.y - full.earth.y), full.moon.x - full.earth.x);
+      expect(Math.cos(away - sunDirection(full.earth))).toBeCloseTo(-1, 9);
+    }
+  });
+
+  it('gives the axis lean toward the Sun the sign the season needs', () => {
+    for (let day = 0; day < Y; day += 1) {
+      const s = skyState(day);
+      const lean = leanTowardSun(s.earth);
+      if (s.seasonLabel === '夏至附近') expect(lean).toBeGreaterThan(0.7);
+      if (s.seasonLabel === '冬至附近') expect(lean).toBeLessThan(-0.7);
+      if (s.seasonLabel === '春分附近' || s.seasonLabel === '秋分附近') expect(Math.abs(lean)).toBeLessThan(0.85);
+    }
   });
 });
 

@@ -1,5 +1,13 @@
 import { roundHalfUp } from '../../../lib/format';
-import { MOON_PHASE_NAMES, latticeStars, moonPhaseIndex, wrapRadians, type FrameTexts, type SpeedRange } from '../../shared/model';
+import {
+  MOON_PHASE_NAMES,
+  axisLeanTowardSun,
+  latticeStars,
+  moonPhaseIndex,
+  wrapRadians,
+  type FrameTexts,
+  type SpeedRange,
+} from '../../shared/model';
 
 /** Days in a year and in a synodic month. */
 export const YEAR_DAYS = 365.25;
@@ -20,9 +28,35 @@ export interface Point {
   y: number;
 }
 
-/** The Earth's orbital angle h; growing h turns clockwise on screen. */
+/** The Earth's orbital angle h since 春分. */
 export function orbitAngle(day: number): number {
   return (TWO_PI * day) / YEAR_DAYS;
+}
+
+/**
+ * Where the Earth stands at orbital angle h: counter-clockwise on screen (seen
+ * from above the North Pole, like the Moon and every earth-motion view), from
+ * the front of the orbit at 春分, so that the axis, leaning left as in the
+ * revolution view, leans toward the Sun at 夏至 on the right.
+ */
+export function earthAt(h: number): Point {
+  const y = SUN_POSITION.y + EARTH_ORBIT.ry * Math.cos(h);
+  return { x: SUN_POSITION.x + EARTH_ORBIT.rx * Math.sin(h), y };
+}
+
+/** A point `radius` from `center` at `angle` counted counter-clockwise on screen (y points down). */
+export function polarScreen(center: Point, radius: number, angle: number): Point {
+  return { x: center.x + radius * Math.cos(angle), y: center.y - radius * Math.sin(angle) };
+}
+
+/** The direction from the Earth to the Sun, counted counter-clockwise on screen. */
+export function sunDirection(earth: Point): number {
+  return Math.atan2(-(SUN_POSITION.y - earth.y), SUN_POSITION.x - earth.x);
+}
+
+/** How much of the axis lean points at the Sun (−1 to 1; positive: the North Pole toward the Sun). */
+export function leanTowardSun(earth: Point): number {
+  return axisLeanTowardSun(earth, SUN_POSITION, EARTH_ORBIT.ry / EARTH_ORBIT.rx);
 }
 
 /** The Moon's phase angle ψ in [0, 2π). */
@@ -45,10 +79,9 @@ export interface SkyState {
 export function skyState(day: number): SkyState {
   const h = orbitAngle(day);
   const psi = phaseAngle(day);
-  const earth = { x: SUN_POSITION.x + EARTH_ORBIT.rx * Math.cos(h), y: SUN_POSITION.y + EARTH_ORBIT.ry * Math.sin(h) };
-  // The Moon starts on the Sun's side (new moon) and turns the same way as the Earth.
-  const moonAngle = h + Math.PI + psi;
-  const moon = { x: earth.x + MOON_ORBIT_RADIUS * Math.cos(moonAngle), y: earth.y + MOON_ORBIT_RADIUS * Math.sin(moonAngle) };
+  const earth = earthAt(h);
+  // The Moon starts on the line to the Sun (new moon) and turns the same way as the Earth, counter-clockwise.
+  const moon = polarScreen(earth, MOON_ORBIT_RADIUS, sunDirection(earth) + psi);
   const phaseIndex = moonPhaseIndex(psi);
   return {
     day,
