@@ -25,13 +25,14 @@ describe('TidesSimulation', () => {
     const { container } = renderIn();
     expect(result('月相')).toBe('朔月');
     expect(result('潮汐类型')).toBe('大潮');
-    expect(result('潮差估计')).toBe('5.3 m');
-    expect(result('下一次高潮')).toBe('12.5 时');
+    expect(result('潮差估计')).toBe('5.4 m');
+    expect(result('下一次高潮')).toBe('0.5 时');
     expect(sceneText(container, '当前潮位')).toBe('当前潮位：2.6 m');
     expect(sceneText(container, '月球 ')).toBe('月球 180°');
     expect(pill('朔望月日期')).toBe('0.0天');
     expect(pill('观测点纬度')).toBe('25°');
-    expect(screen.getByLabelText('选择观察点')).toHaveValue('open-sea');
+    // 25°, 55 % and 25 % are no site's values: the picker says so instead of naming one.
+    expect(screen.getByLabelText('选择观察点')).toHaveDisplayValue('自定义');
     expect(screen.getByRole('button', { name: '播放日变化' })).toBeInTheDocument();
   });
 
@@ -40,7 +41,7 @@ describe('TidesSimulation', () => {
     fireEvent.click(screen.getByRole('button', { name: '小潮情境' }));
     expect(result('月相')).toBe('上弦月');
     expect(result('潮汐类型')).toBe('小潮');
-    expect(result('潮差估计')).toBe('2.2 m');
+    expect(result('潮差估计')).toBe('2.3 m');
     expect(sceneText(container, '当前潮位')).toBe('当前潮位：-0.7 m');
     expect(pill('朔望月日期')).toBe('7.4天');
     fireEvent.click(screen.getByRole('button', { name: '大潮情境' }));
@@ -58,6 +59,9 @@ describe('TidesSimulation', () => {
     expect(pill('月球引潮力')).toBe('120%');
     fireEvent.change(screen.getByLabelText('月球引潮力'), { target: { value: '100' } });
     expect(result('潮差估计')).toBe('5.5 m');
+    // Moving one of the site's own sliders leaves the site: the picker no longer names it.
+    fireEvent.change(screen.getByLabelText('观测点纬度'), { target: { value: '31' } });
+    expect(screen.getByLabelText('选择观察点')).toHaveDisplayValue('自定义');
   });
 
   it('runs the day and month animations on one 180 ms timer, and reset stops both', () => {

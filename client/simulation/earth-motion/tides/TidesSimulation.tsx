@@ -3,6 +3,7 @@ import { Eye, EyeOff } from 'lucide-react';
 import { useInterval } from '../../../lib/hooks';
 import { formatFixed } from '../../../lib/format';
 import { SliderControl } from '../../../lib/SliderControl';
+import { ORBIT_AXIS_TILT } from '../../shared/model';
 import { PlayPauseButton, ResetButton, SceneButton } from '../../shared/PlaybackControls';
 import { SceneHeader, framedView } from '../../shared/SceneFrame';
 import {
@@ -21,7 +22,7 @@ import {
 } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
-  DEFAULT_SITE,
+  CUSTOM_SITE,
   DEFAULT_TIDE_MODEL,
   OBSERVATION_SITES,
   ORBIT_COUNTER_START,
@@ -32,7 +33,7 @@ import {
   TIDE_SLIDERS,
   TIDE_STARS,
   TIDE_TASKS,
-  advanceHour,
+  advanceClock,
   advanceLunarDay,
   advanceOrbitCounter,
   applySite,
@@ -41,13 +42,13 @@ import {
   curveX,
   curveY,
   highWaterAngles,
-  insetAngle,
+  insetPosition,
   metresText,
   moonAngleLabel,
-  observationSite,
   polar,
   resultCards,
   siteAngle,
+  siteOf,
   smoothClosedPath,
   sliderValueText,
   tideReadout,
@@ -79,10 +80,11 @@ interface LabelPlace {
 function radialLabel(distance: number, angle: number): LabelPlace {
   const at = polar(EARTH, distance, angle);
   const cos = Math.cos(angle);
+  // Angles count counter-clockwise with y pointing down: a positive sine is above the Earth.
   const sin = Math.sin(angle);
   return {
     x: at.x,
-    y: at.y + (sin > 0.35 ? 12 : sin < -0.35 ? -4 : 4),
+    y: at.y + (sin < -0.35 ? 12 : sin > 0.35 ? -4 : 4),
     textAnchor: cos > 0.35 ? 'start' : cos < -0.35 ? 'end' : 'middle',
   };
 }
@@ -93,6 +95,8 @@ function besideMoon(point: Point, angle: number): LabelPlace {
   return { x: side.x, y: side.y + 4, textAnchor: 'middle' };
 }
 const EARTH_RADIUS = 62;
+/** The picker's value while the sliders match no site. */
+const CUSTOM_VALUE = 'custom';
 const PICTURE_STYLE = { aspectRatio: '900 / 560' } as const;
 
 /** The Sun of the tide picture burns a little warmer than the orbit views' one. */
@@ -108,7 +112,6 @@ export default TidesSimulation;
 /** Holds the model below the frame, so a tick redraws the content only. */
 function TidesContent() {
   const [model, setModel] = useState<TideModel>(DEFAULT_TIDE_MODEL);
-  const [siteId, setSiteId] = useState<SiteId>(DEFAULT_SITE);
   const [dayPlaying, setDayPlaying] = useState(false);
   const [monthPlaying, setMonthPlaying] = useState(false);
   const [guidesShown, setGuidesShown] = useState(true);
@@ -116,28 +119,24 @@ function TidesContent() {
 
   useInterval(
     () => {
-      setModel((m) => ({
-        ...m,
-        localHour: dayPlaying ? advanceHour(m.localHour) : m.localHour,
-        lunarDay: monthPlaying ? advanceLunarDay(m.lunarDay) : m.lunarDay,
-      }));
+      setModel((m) => {
+        const clock = dayPlaying ? { ...m, ...advanceClock(m) } : m;
+        return monthPlaying ? { ...clock, lunarDay: advanceLunarDay(clock.lunarDay) } : clock;
+      });
       if (monthPlaying) setOrbitCounter(advanceOrbitCounter);
     },
     dayPlaying || monthPlaying ? TICK_MS : null,
   );
 
   const readout = useMemo(() => tideReadout(model), [model]);
-  const site = observationSite(siteId);
+  // The picker names the site the sliders hold, or none.
+  const site = siteOf(model);
   const ids = useSvgIds('sunFill', 'sunGlow', 'earthFill', 'moonFill', 'backdrop', 'arrow');
 
   const setValue = useCallback((key: TideModelKey, value: number) => setModel((m) => ({ ...m, [key]: value })), []);
-  const pickSite = useCallback((id: SiteId) => {
-    setSiteId(id);
-    setModel((m) => applySite(m, id));
-  }, []);
+  const pickSite = useCallback((id: SiteId) => setModel((m) => applySite(m, id)), []);
   const reset = useCallback(() => {
     setModel(DEFAULT_TIDE_MODEL);
-    setSiteId(DEFAULT_SITE);
     setDayPlaying(false);
     setMonthPlaying(false);
   }, []);
@@ -164,7 +163,7 @@ function TidesContent() {
             ids={ids}
             model={model}
             readout={readout}
-            siteName={site.name}
+            siteName={site?.name ?? '观测点'}
             guidesShown={guidesShown}
             orbitCounter={orbitCounter}
           />
@@ -184,7 +183,7 @@ function TidesContent() {
               </SceneButton>
             </div>
 
-            <SitePicker siteId={siteId} note={site.note} onPick={pickSite} />
+            <SitePicker siteId={site?.id ?? null} note={site?.note ?? CUSTOM_SITE.note} onPick={pickSite} />
 
             {TIDE_SLIDERS.map((slider) => (
               <TideSliderRow key={slider.key} slider={slider} value={model[slider.key]} onChange={setValue} />
@@ -223,7 +222,7 @@ function TidesContent() {
   );
 }
 
-function SitePicker({ siteId, note, onPick }: { siteId: SiteId; note: string; onPick: (id: SiteId) => void }) {
+function SitePicker({ siteId, note, onPick }: { siteId: SiteId | null; note: string; onPick: (id: SiteId) => void }) {
   const id = useId();
   return (
     <div className="space-y-1">
@@ -232,7 +231,7 @@ function SitePicker({ siteId, note, onPick }: { siteId: SiteId; note: string; on
       </label>
       <select
         id={id}
-        value={siteId}
+        value={siteId ?? CUSTOM_VALUE}
         onChange={(e) => onPick(e.target.value as SiteId)}
         className="w-full rounded-lg border border-[var(--border-color)] bg-[var(--bg-primary)] px-3 py-2 text-sm text-[var(--text-primary)]"
       >
@@ -241,6 +240,12 @@ function SitePicker({ siteId, note, onPick }: { siteId: SiteId; note: string; on
             {s.name}
           </option>
         ))}
+        {/* Shown only while the sliders match no site; not a choice of its own. */}
+        {siteId === null ? (
+          <option value={CUSTOM_VALUE} disabled>
+            {CUSTOM_SITE.name}
+          </option>
+        ) : null}
       </select>
       <p className="text-xs text-[var(--text-secondary)]">{note}</p>
     </div>
@@ -443,17 +448,16 @@ function TidePanel({ tide, hour, level }: { tide: DailyTide; hour: number; level
 }
 
 function RevolutionInset({ ids, counter }: { ids: TideIds; counter: number }) {
-  const q = insetAngle(counter);
-  const ex = 120 + 78 * Math.cos(q);
-  const ey = 90 + 46 * Math.sin(q);
+  const earth = insetPosition(counter);
   return (
     <SvgPanel x={34} y={348} width={250} height={174} title="地球绕太阳公转示意">
       <ellipse cx={120} cy={90} rx={78} ry={46} fill="none" stroke="#94a3b8" strokeDasharray="4 5" opacity={0.7} />
-      <path d="M 45.5 63 A 86 54 0 0 1 83.7 41.1" fill="none" stroke="#22d3ee" strokeWidth={2} markerEnd={`url(#${ids.arrow})`} />
+      {/* Counter-clockwise, the way the Earth goes round seen from above the North Pole. */}
+      <path d="M 83.7 41.1 A 86 54 0 0 0 45.5 63" fill="none" stroke="#22d3ee" strokeWidth={2} markerEnd={`url(#${ids.arrow})`} />
       <circle cx={120} cy={90} r={11} fill={`url(#${ids.sunFill})`} />
-      <g transform={`translate(${formatFixed(ex, 2)} ${formatFixed(ey, 2)})`}>
+      <g transform={`translate(${formatFixed(earth.x, 2)} ${formatFixed(earth.y, 2)})`}>
         <circle r={7} fill={`url(#${ids.earthFill})`} />
-        <line x1={0} y1={-11} x2={0} y2={11} stroke="#ffffff" strokeWidth={1.5} transform="rotate(23.5)" />
+        <line x1={0} y1={-11} x2={0} y2={11} stroke="#ffffff" strokeWidth={1.5} transform={`rotate(${-ORBIT_AXIS_TILT})`} />
       </g>
       <text x={14} y={160} fill="#94a3b8" fontSize={11}>
         非比例示意：用于理解公转与地轴倾斜

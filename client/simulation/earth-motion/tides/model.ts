@@ -72,11 +72,25 @@ export const OBSERVATION_SITES: readonly ObservationSite[] = [
   { id: 'estuary', name: '河口潮汐站', latitude: 24, basinAmplification: 70, friction: 58, note: '河口地形与摩擦共同影响潮位。' },
 ];
 
-export const DEFAULT_SITE: SiteId = 'open-sea';
-
 export function observationSite(id: SiteId): ObservationSite {
   return OBSERVATION_SITES.find((site) => site.id === id) ?? OBSERVATION_SITES[0];
 }
+
+/**
+ * The site whose latitude, amplification and friction the model runs with,
+ * or null when the sliders hold other values: the picker shows what the model
+ * computes, never a site it is not computing.
+ */
+export function siteOf(model: Pick<TideModel, 'latitude' | 'basinAmplification' | 'friction'>): ObservationSite | null {
+  return (
+    OBSERVATION_SITES.find(
+      (site) => site.latitude === model.latitude && site.basinAmplification === model.basinAmplification && site.friction === model.friction,
+    ) ?? null
+  );
+}
+
+/** The picker's entry while no site matches the sliders. */
+export const CUSTOM_SITE = { name: '自定义', note: '纬度、海湾放大效应或海底摩擦阻滞为自定义数值，不对应上列观察点。' } as const;
 
 /** Picking a site sets its three values and keeps the rest of the model. */
 export function applySite(model: TideModel, id: SiteId): TideModel {
@@ -109,9 +123,22 @@ export function wrapLunarDay(day: number): number {
   return ((day % D) + D) % D;
 }
 
-/** The Moon's angle around the Earth; at day 0 it stands on the Sun's side (π, the Sun being to the left). */
+/**
+ * The Moon's angle around the Earth, counted counter-clockwise on screen (seen
+ * from above the North Pole the Moon goes round the way the Earth turns); at
+ * day 0 it stands on the Sun's side (π, the Sun being to the left).
+ */
 export function moonAngle(lunarDay: number): number {
   return Math.PI + (TWO_PI * wrapLunarDay(lunarDay)) / D;
+}
+
+/**
+ * The Moon's age at local hour t of the shown day: `lunarDay` is its age at
+ * 0 时, and it moves on through the day, which makes the lunar tide come back
+ * every 12 h 25 min rather than every 12 h.
+ */
+export function moonAge(model: Pick<TideModel, 'lunarDay'>, hour: number): number {
+  return model.lunarDay + hour / 24;
 }
 
 /** The phase angle ψ in [0, 2π). */
@@ -147,8 +174,8 @@ export function tideType(factor: number): TideType {
 
 /** Water level in metres at the site at local hour t. */
 export function tideLevel(model: TideModel, hour: number): number {
-  const alpha = (TWO_PI * hour) / 24;
-  const mu = moonAngle(model.lunarDay);
+  const alpha = siteAngle(hour);
+  const mu = moonAngle(moonAge(model, hour));
   const c = Math.cos(model.latitude * RAD) ** 2;
   const x = 0.75 + model.basinAmplification / 75;
   const d = 1 - model.friction / 130;
@@ -177,8 +204,6 @@ export interface DailyTide {
   min: number;
   max: number;
   range: number;
-  /** Hour of the sample nearest the day's maximum, the earliest on a tie. */
-  highHour: number;
 }
 
 export function dailyTide(model: TideModel): DailyTide {
@@ -193,19 +218,36 @@ export function dailyTide(model: TideModel): DailyTide {
     if (s.level < min) min = s.level;
     if (s.level > max) max = s.level;
   }
-  let highHour = 0;
-  let nearest = Infinity;
-  for (const s of samples) {
-    const gap = Math.abs(s.level - max);
-    if (gap < nearest) {
-      nearest = gap;
-      highHour = s.hour;
-    }
-  }
-  return { samples, min, max, range: max - min, highHour };
+  return { samples, min, max, range: max - min };
 }
 
-/** Direction of the combined tidal bulge (radians, on screen). */
+/** Search step for high water: one minute. */
+const HIGH_STEP = 1 / 60;
+
+/**
+ * The first high water after local hour `from`: the first maximum of the
+ * level later than that hour (it may fall on the next day: 25.3 is 1.3 时
+ * tomorrow), found on a one-minute grid and refined by the parabola through
+ * the three samples round it. A high water at `from` itself is not "next".
+ */
+export function nextHighWater(model: TideModel, from: number): number {
+  let before = tideLevel(model, from);
+  let at = tideLevel(model, from + HIGH_STEP);
+  // Two days always hold one: the longest gap between high waters is about 12 h 25 min.
+  for (let k = 1; k < 48 * 60; k += 1) {
+    const after = tideLevel(model, from + (k + 1) * HIGH_STEP);
+    if (at > before && at >= after) {
+      const curvature = before - 2 * at + after;
+      const offset = curvature === 0 ? 0 : (0.5 * (before - after)) / curvature;
+      return from + (k + offset) * HIGH_STEP;
+    }
+    before = at;
+    at = after;
+  }
+  return from;
+}
+
+/** Direction of the combined tidal bulge (radians, counted like the Moon's angle). */
 export function bulgeDirection(model: Pick<TideModel, 'lunarDay' | 'lunarForce' | 'solarForce'>): number {
   const s = model.lunarForce / 100;
   const a = model.solarForce / 100;
@@ -228,8 +270,9 @@ export interface Point {
   y: number;
 }
 
+/** A point `radius` from `center` at `angle` counted counter-clockwise on screen (y points down). */
 export function polar(center: Point, radius: number, angle: number): Point {
-  return { x: center.x + radius * Math.cos(angle), y: center.y + radius * Math.sin(angle) };
+  return { x: center.x + radius * Math.cos(angle), y: center.y - radius * Math.sin(angle) };
 }
 
 /** The water outline around the Earth for one base radius: lunar plus solar tidal potential. */
@@ -272,7 +315,11 @@ export function moonAngleLabel(mu: number): string {
   return `月球 ${roundHalfUp(mu / RAD) % 360}°`;
 }
 
-/** The observation site's angle around the Earth: hour 0 faces away from the Sun, hour 12 toward it. */
+/**
+ * The observation site's angle around the Earth, counted like the Moon's: hour
+ * 0 faces away from the Sun, 6 时 (sunrise) at the top, hour 12 toward the Sun,
+ * turning counter-clockwise as seen from above the North Pole.
+ */
 export function siteAngle(localHour: number): number {
   return (TWO_PI * localHour) / 24;
 }
@@ -308,6 +355,12 @@ export function advanceHour(hour: number): number {
   return (hour + HOURS_PER_TICK) % 24;
 }
 
+/** One tick of the day animation: a quarter hour later, and past midnight the next day of the month. */
+export function advanceClock(model: Pick<TideModel, 'lunarDay' | 'localHour'>): Pick<TideModel, 'lunarDay' | 'localHour'> {
+  const localHour = advanceHour(model.localHour);
+  return { localHour, lunarDay: localHour < model.localHour ? wrapLunarDay(model.lunarDay + 1) : model.lunarDay };
+}
+
 export function advanceLunarDay(day: number): number {
   return wrapLunarDay(day + DAYS_PER_TICK);
 }
@@ -316,9 +369,19 @@ export function advanceOrbitCounter(counter: number): number {
   return (counter + ORBIT_STEP) % 365;
 }
 
-/** The Earth's angle on the revolution inset. */
+/** The Earth's angle on the revolution inset, since 春分 (the counter starts on day 80 of the year). */
 export function insetAngle(counter: number): number {
   return (TWO_PI * (counter - ORBIT_COUNTER_START)) / 365;
+}
+
+/**
+ * The Earth on the inset's orbit (centre (120, 90), radii 78 and 46): as in the
+ * revolution view, counter-clockwise from the front at 春分, so the axis leaning
+ * left leans toward the Sun at 夏至.
+ */
+export function insetPosition(counter: number): Point {
+  const q = insetAngle(counter);
+  return { x: 120 + 78 * Math.sin(q), y: 90 + 46 * Math.cos(q) };
 }
 
 // ---- Derived readouts ----
@@ -329,22 +392,27 @@ export interface TideReadout {
   type: TideType;
   tide: DailyTide;
   currentLevel: number;
+  /** Hour of the next high water after the current hour; past 24 it falls on the next day. */
+  nextHigh: number;
   mu: number;
   psi: number;
   beta: number;
 }
 
+/** Everything shown for the model: the Moon's place, phase and bulges as they stand at the current hour. */
 export function tideReadout(model: TideModel): TideReadout {
-  const factor = springNeapFactor(model);
+  const now = { ...model, lunarDay: moonAge(model, model.localHour) };
+  const factor = springNeapFactor(now);
   return {
-    phase: tideMoonPhase(model.lunarDay),
+    phase: tideMoonPhase(now.lunarDay),
     factor,
     type: tideType(factor),
     tide: dailyTide(model),
     currentLevel: tideLevel(model, model.localHour),
-    mu: moonAngle(model.lunarDay),
-    psi: tidePhaseAngle(model.lunarDay),
-    beta: bulgeDirection(model),
+    nextHigh: nextHighWater(model, model.localHour),
+    mu: moonAngle(now.lunarDay),
+    psi: tidePhaseAngle(now.lunarDay),
+    beta: bulgeDirection(now),
   };
 }
 
@@ -352,8 +420,9 @@ export function metresText(value: number): string {
   return `${formatFixed(value, 1)} m`;
 }
 
+/** "12.5 时"; an hour of the next day reads as its clock time (25.3 → 1.3 时). */
 export function hourText(hour: number): string {
-  return `${formatFixed(hour, 1)} 时`;
+  return `${formatFixed(roundHalfUp(hour, 1) % 24, 1)} 时`;
 }
 
 export interface TideResultCard {
@@ -367,7 +436,7 @@ export function resultCards(r: TideReadout): TideResultCard[] {
     { label: '月相', value: r.phase.name, hint: r.phase.description },
     { label: '潮汐类型', value: r.type.name, hint: r.type.description },
     { label: '潮差估计', value: metresText(r.tide.range), hint: '由月太阳引潮力、纬度、海湾放大和摩擦共同决定' },
-    { label: '下一次高潮', value: hourText(r.tide.highHour), hint: '半日潮地区常见一天两次高潮、两次低潮' },
+    { label: '下一次高潮', value: hourText(r.nextHigh), hint: '半日潮地区常见一天两次高潮、两次低潮' },
   ];
 }
 
