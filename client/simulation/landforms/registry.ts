@@ -10,4 +10,5 @@ export const landformViews: Readonly<Record<string, SimulationLoader>> = {
   'wind-landforms': () => import('./wind-landforms/WindLandformsSimulation'),
   'karst-landforms': () => import('./karst-landforms/KarstLandformsSimulation'),
   'contour-profile': () => import('./contour-profile/ContourProfileSimulation'),
+  'geological-hazards': () => import('./geological-hazards/GeologicalHazardsSimulation'),
 };
