@@ -13,7 +13,7 @@ export const experimentNotes: Readonly<Record<string, ExperimentNote>> = {
   'alluvial-fan-lab': {
     background: '河流出山口后坡度骤减、水流展宽，流速下降使搬运能力减弱，泥沙在山前堆积成扇形的冲积扇。',
     method: '改变出山口流量、泥沙供给和坡度骤减强度，观察扇体扩展范围和颗粒分选程度。',
-    conclusion: '泥沙供给越多扇体扩展越远；坡度骤减越明显分选越好，扇顶粗、扇缘细。',
+    conclusion: '泥沙供给越多、出山口流量越大，泥沙被搬运得越远，扇体越大；坡度骤减使泥沙骤然卸积，扇顶粗细混杂、分选差，由扇顶向扇缘颗粒由粗变细，坡度骤减越强、流量越小，这种粗细递变越明显。',
   },
   'infiltration-runoff-lab': {
     background: '降雨落到坡面后一部分下渗进入土壤，其余形成坡面径流；径流越强，对表土的冲刷和水土流失越严重。',
@@ -26,9 +26,9 @@ export const experimentNotes: Readonly<Record<string, ExperimentNote>> = {
     conclusion: '硬化比例越高，内涝风险越大；绿地、透水铺装和调蓄池可以削减洪峰。',
   },
   'surface-heating-lab': {
-    background: '不同下垫面的反照率和热容量不同，在相同太阳辐射下吸收和储存的热量不同，升温幅度也就不同。',
+    background: '不同下垫面的反照率、热容量和蒸发强弱不同，在相同太阳辐射下吸收的热量和用于蒸发、储存的热量不同，升温幅度也就不同。',
     method: '改变太阳辐射、风速散热和地表湿度，比较水体、草地、裸地和柏油四种地表的温度柱。',
-    conclusion: '反照率低、热容量小的柏油升温最快，水体升温最慢；风速和湿度增大时各地表温度普遍降低。',
+    conclusion: '柏油反照率低、几乎没有蒸发，吸收多而散热少，升温最快；水体热容量大、蒸发强，升温最慢；风速和湿度增大时各地表温度普遍降低。',
   },
   'albedo-temperature-lab': {
     background: '地表反照率决定太阳辐射被反射的比例，积雪等浅色地表反射强，深色污染物和裸地吸收更多辐射而升温。',
@@ -88,7 +88,7 @@ export const experimentNotes: Readonly<Record<string, ExperimentNote>> = {
   'cloud-condensation-lab': {
     background: '空气中的水汽在冷却到接近饱和时，以凝结核为中心凝结成小水滴，聚集成云雾，继续增长可能形成降水。',
     method: '改变水汽含量、冷却强度和凝结核数量，观察云雾浓度、饱和状态以及是否出现降水。',
-    conclusion: '水汽越多、冷却越强、凝结核越多，云雾越浓；浓度超过阈值后可能产生降水。',
+    conclusion: '水汽越多、冷却越强，云雾越浓，水滴长大到一定程度后可能产生降水；凝结核越多，形成的云滴越多、越小，云雾更浓，但并不因此增加降水。',
   },
   'orographic-rain-lab': {
     background: '湿润气流遇山地被迫沿迎风坡抬升，气温降低、水汽凝结形成地形雨；气流越过山顶下沉增温，背风坡形成雨影区。',
@@ -113,7 +113,7 @@ export const experimentNotes: Readonly<Record<string, ExperimentNote>> = {
   'groundwater-cone-lab': {
     background: '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
     method: '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
-    conclusion: '抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。',
+    conclusion: '抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。',
   },
 };
 
