@@ -139,18 +139,21 @@ function CirculationChart({ ids, monthIndex, contrast, showLabels }: ChartProps)
   const shift = beltShiftDegrees(monthIndex);
   const band = rainBand(monthIndex, contrast);
   return (
-    <svg viewBox="0 0 920 540" className="block h-auto w-full" role="img" aria-label="全球气压带、风带与三圈环流示意图">
-      <ChartBackdrop ids={ids} />
-      <rect x={70} y={band.y} width={700} height={band.height} fill={`url(#${ids.rain})`} opacity={0.8} data-testid="rain-band" />
-      <Parallels />
-      <SunMarker monthIndex={monthIndex} />
-      <Belts shift={shift} />
-      <SurfaceWinds shift={shift} ids={ids} showLabels={showLabels} />
-      <Cells shift={shift} />
-      <text x={95} y={508} fill="#334155" fontSize={13} fontWeight={700}>
-        {caption(monthIndex)}
-      </text>
-    </svg>
+    // On a phone the chart keeps a legible size and scrolls sideways.
+    <div className="overflow-x-auto rounded-2xl" tabIndex={0} role="region" aria-label="气压带风带图">
+      <svg viewBox="0 0 920 540" className="block h-auto w-full min-w-[640px]" role="img" aria-label="全球气压带、风带与三圈环流示意图">
+        <ChartBackdrop ids={ids} />
+        <rect x={70} y={band.y} width={700} height={band.height} fill={`url(#${ids.rain})`} opacity={0.8} data-testid="rain-band" />
+        <Parallels />
+        <SunMarker monthIndex={monthIndex} />
+        <Belts shift={shift} />
+        <SurfaceWinds shift={shift} ids={ids} showLabels={showLabels} />
+        <Cells shift={shift} />
+        <text x={95} y={508} fill="#334155" fontSize={13} fontWeight={700}>
+          {caption(monthIndex)}
+        </text>
+      </svg>
+    </div>
   );
 }
 
