@@ -12,7 +12,7 @@ JOBS       ?= 2
 
 # Debian packages the build, the tests and the benchmarks need.
 DEB_PACKAGES := g++ cmake make libboost-dev libgtest-dev libgmock-dev \
-	chromium fonts-wqy-microhei xvfb xauth wrk nginx-light \
+	chromium fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth wrk nginx-light \
 	g++-mingw-w64-x86-64-posix wine64 wine icoutils librsvg2-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

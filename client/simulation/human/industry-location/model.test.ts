@@ -1,0 +1,21 @@
+import { describe, expect, it } from 'vitest';
+import { FACTORY, ORIENTATIONS, arrowHead } from './model';
+
+describe('industry orientations', () => {
+  it('lists the four orientations in screen order', () => {
+    expect(ORIENTATIONS.map((o) => o.name)).toEqual(['原料导向型', '市场导向型', '劳动力导向型', '技术导向型']);
+  });
+
+  it('points every arrow from its factor node toward the factory', () => {
+    for (const o of ORIENTATIONS) {
+      const dist = (p: { x: number; y: number }) => Math.hypot(p.x - FACTORY.x, p.y - FACTORY.y);
+      expect(dist(o.arrow.to), o.key).toBeLessThan(dist(o.arrow.from));
+      expect(Math.hypot(o.arrow.from.x - o.node.x, o.arrow.from.y - o.node.y), o.key).toBeCloseTo(35, 6);
+    }
+  });
+
+  it('puts the arrowhead’s tip at the line’s end, its base 10 units back along the line', () => {
+    const arrow = { from: { x: 0, y: 0 }, to: { x: 100, y: 0 } };
+    expect(arrowHead(arrow)).toBe('100,0 90,3.5 90,-3.5');
+  });
+});
