@@ -72,24 +72,39 @@ export interface LabSceneProps {
   background: LabGradient;
   /** What the picture shows, for assistive technology. */
   label: string;
+  /**
+   * Still shapes drawn under the scene in a layer of their own, so the moving
+   * parts above them repaint without repainting these (large fills, terrain).
+   */
+  backdrop?: ReactNode;
   children: ReactNode;
 }
+
+const sceneBox = `0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`;
 
 /**
  * The 920 × 430 scene on its gradient. Full width and at most 430 px high; on
  * narrow screens it keeps its proportions instead of letterboxing a tiny picture.
  */
-export function LabScene({ background, label, children }: LabSceneProps) {
+export function LabScene({ background, label, backdrop, children }: LabSceneProps) {
+  const style = { background: gradientCss(background), maxHeight: SCENE_HEIGHT };
+  if (backdrop === undefined || backdrop === null) {
+    return (
+      <svg viewBox={sceneBox} className="block h-auto w-full" style={style} role="img" aria-label={label}>
+        {children}
+      </svg>
+    );
+  }
   return (
-    <svg
-      viewBox={`0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`}
-      className="block h-auto w-full"
-      style={{ background: gradientCss(background), maxHeight: SCENE_HEIGHT }}
-      role="img"
-      aria-label={label}
-    >
-      {children}
-    </svg>
+    <div className="relative" role="img" aria-label={label}>
+      <svg viewBox={sceneBox} className="block h-auto w-full" style={style} aria-hidden="true">
+        {backdrop}
+      </svg>
+      {/* Its own compositing layer: the animation repaints this layer only. */}
+      <svg viewBox={sceneBox} className="absolute inset-0 h-full w-full" style={{ willChange: 'transform' }} aria-hidden="true">
+        {children}
+      </svg>
+    </div>
   );
 }
 

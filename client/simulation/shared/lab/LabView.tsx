@@ -21,6 +21,8 @@ export interface LabDefinition<K extends string, S> {
   /** The derived readings the report carries after the slider values ("颈部宽度" "79"). */
   readings: (state: S) => readonly LabReading[];
   Scene: ComponentType<LabSceneContentProps<K, S>>;
+  /** Still shapes under the scene (terrain, large fills), painted in a layer of their own. */
+  Backdrop?: ComponentType<LabSceneContentProps<K, S>>;
 }
 
 /**
@@ -29,7 +31,7 @@ export interface LabDefinition<K extends string, S> {
  * each slider change, and hands its current readings to the experiment report.
  */
 export function LabView<K extends string, S>({ lab }: { lab: LabDefinition<K, S> }) {
-  const { config, derive, readings, Scene } = lab;
+  const { config, derive, readings, Scene, Backdrop } = lab;
   const [values, setValues] = useState<LabValues<K>>(() => labDefaults(config.params));
   const state = useMemo(() => derive(values), [derive, values]);
   const report = useMemo(() => [...paramReadings(config.params, values), ...readings(state)], [config.params, values, readings, state]);
@@ -41,7 +43,7 @@ export function LabView<K extends string, S>({ lab }: { lab: LabDefinition<K, S>
     <SimulationWrapper title={config.title} description={config.description} facts={config.facts} tip={config.tip}>
       <div className="space-y-6 p-3 sm:p-4" data-lab={config.id}>
         <LabCard tone={config.tone} header={<LabHeader label={config.badge} title={config.title} subtitle={config.description} tone={config.tone} />}>
-          <LabScene background={config.background} label={config.title}>
+          <LabScene background={config.background} label={config.title} backdrop={Backdrop ? <Backdrop values={values} state={state} /> : undefined}>
             <Scene values={values} state={state} />
           </LabScene>
         </LabCard>

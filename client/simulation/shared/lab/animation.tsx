@@ -72,18 +72,23 @@ export interface PulseTransformProps {
   from: string;
   to: string;
   dur: number;
+  /** Seconds before the first cycle. */
+  begin?: number;
+  /** False for one-way motion that starts over each cycle (a falling streak). */
+  returns?: boolean;
 }
 
 /** Put inside a group: moves it from one transform to another and back, forever (a shake, a sway). */
-export function PulseTransform({ type = 'translate', from, to, dur }: PulseTransformProps) {
+export function PulseTransform({ type = 'translate', from, to, dur, begin, returns = true }: PulseTransformProps) {
   const moving = useLabMotion();
   if (!moving) return null;
   return (
     <animateTransform
       attributeName="transform"
       type={type}
-      values={pulseValues(from, to)}
+      values={returns ? pulseValues(from, to) : `${from};${to}`}
       dur={seconds(dur)}
+      begin={begin ? seconds(begin) : undefined}
       additive="sum"
       repeatCount="indefinite"
     />

@@ -15,11 +15,14 @@ const Mountains = memo(function Mountains() {
   );
 });
 
+function DebrisBackdrop() {
+  return <Mountains />;
+}
+
 function DebrisScene({ state }: LabSceneContentProps<DebrisKey, DebrisState>) {
   const s = state.index;
   return (
     <>
-      <Mountains />
       {state.started ? (
         <path d={DEBRIS_FAN} fill="#f97316" opacity={0.24}>
           <Pulse attr="opacity" from={0.24} to={0.46} dur={1.8} />
@@ -55,6 +58,7 @@ const DEBRIS_LAB: LabDefinition<DebrisKey, DebrisState> = {
   derive: debrisState,
   readings: debrisReadings,
   Scene: DebrisScene,
+  Backdrop: DebrisBackdrop,
 };
 
 export default function DebrisLab() {

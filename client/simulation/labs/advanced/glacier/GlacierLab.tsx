@@ -1,16 +1,24 @@
 import { FlowingDashes, LabMeter, LabView, Pulse, StandingColumn, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
 import { GLACIER_CONFIG, SEA, glacierGeometry, glacierReadings, glacierState, type GlacierKey, type GlacierState } from './model';
 
-function GlacierScene({ state }: LabSceneContentProps<GlacierKey, GlacierState>) {
-  const m = state.melt;
-  const h = state.seaLevel;
-  const g = glacierGeometry(m);
+function GlacierBackdrop({ state }: LabSceneContentProps<GlacierKey, GlacierState>) {
+  const g = glacierGeometry(state.melt);
   return (
     <>
       <path d={g.rock} fill="#475569" stroke="#94a3b8" strokeWidth={2} />
       {g.ice.map((d, i) => (
         <path key={i} d={d} fill="#e0f2fe" fillOpacity={0.9} />
       ))}
+    </>
+  );
+}
+
+function GlacierScene({ state }: LabSceneContentProps<GlacierKey, GlacierState>) {
+  const m = state.melt;
+  const h = state.seaLevel;
+  const g = glacierGeometry(m);
+  return (
+    <>
       {g.meltZone.map((d, i) => (
         <path key={i} d={d} fill="#60a5fa" opacity={0.35}>
           <Pulse attr="opacity" from={0.35} to={0.6} dur={2} />
@@ -29,6 +37,7 @@ const GLACIER_LAB: LabDefinition<GlacierKey, GlacierState> = {
   derive: glacierState,
   readings: glacierReadings,
   Scene: GlacierScene,
+  Backdrop: GlacierBackdrop,
 };
 
 export default function GlacierLab() {

@@ -10,11 +10,11 @@ interface BottleProps {
   pulse: number;
 }
 
-function Bottle({ x, label, color, temperature, pulse }: BottleProps) {
+/** The bottle and its texts; the liquid column moves above it in the scene. */
+function Bottle({ x, label, color, temperature }: Omit<BottleProps, 'pulse'>) {
   return (
     <g>
       <path d={BOTTLE_OUTLINE} transform={`translate(${x} 0)`} fill="#e0f2fe" fillOpacity={0.18} stroke={color} strokeWidth={3} />
-      <StandingColumn x={x - 32} baseY={300} width={64} height={4.5 * temperature} low={3.8 * temperature} dur={pulse} rx={22} fill={color} opacity={0.72} />
       <text x={x} y={350} fill="#f8fafc" fontSize={15} fontWeight={800} textAnchor="middle">
         {label}
       </text>
@@ -33,17 +33,33 @@ const Sun = memo(function Sun({ light }: { light: number }) {
           <FlowingDashes key={t} d={`M106 74 L${260 + 74 * t} 150`} dash={[10, 8]} dur={1.1} />
         ))}
       </g>
-      <circle cx={106} cy={74} r={34} fill="#facc15" />
     </>
   );
 });
+
+function Liquid({ x, color, temperature, pulse }: Omit<BottleProps, 'label'>) {
+  return <StandingColumn x={x - 32} baseY={300} width={64} height={4.5 * temperature} low={3.8 * temperature} dur={pulse} rx={22} fill={color} opacity={0.72} />;
+}
+
+const AIR = { x: 270, label: '普通空气', color: '#38bdf8' } as const;
+const CO2 = { x: 590, label: '高 CO₂', color: '#fb923c' } as const;
+
+function GreenhouseBackdrop({ state }: LabSceneContentProps<GreenhouseKey, GreenhouseState>) {
+  return (
+    <>
+      <circle cx={106} cy={74} r={34} fill="#facc15" />
+      <Bottle {...AIR} temperature={state.air} />
+      <Bottle {...CO2} temperature={state.co2} />
+    </>
+  );
+}
 
 function GreenhouseScene({ values, state }: LabSceneContentProps<GreenhouseKey, GreenhouseState>) {
   return (
     <>
       <Sun light={values.l} />
-      <Bottle x={270} label="普通空气" color="#38bdf8" temperature={state.air} pulse={2} />
-      <Bottle x={590} label="高 CO₂" color="#fb923c" temperature={state.co2} pulse={2.2} />
+      <Liquid {...AIR} temperature={state.air} pulse={2} />
+      <Liquid {...CO2} temperature={state.co2} pulse={2.2} />
       <FlowingDashes d="M560 140 C610 112 658 122 700 96" stroke="#fb923c" strokeWidth={5} dash={[11, 9]} dur={1.2} />
       <LabMeter x={24} y={328} label="温差" value={state.meter} color="#fb923c" />
     </>
@@ -55,6 +71,7 @@ const GREENHOUSE_LAB: LabDefinition<GreenhouseKey, GreenhouseState> = {
   derive: greenhouseState,
   readings: greenhouseReadings,
   Scene: GreenhouseScene,
+  Backdrop: GreenhouseBackdrop,
 };
 
 export default function GreenhouseLab() {

@@ -12,8 +12,7 @@ const Soil = memo(function Soil() {
   );
 });
 
-function SalinizationScene({ values, state }: LabSceneContentProps<SalinizationKey, SalinizationState>) {
-  const s = state.salt;
+function SalinizationBackdrop({ state }: LabSceneContentProps<SalinizationKey, SalinizationState>) {
   const ids = useSvgIds('soil');
   return (
     <>
@@ -27,6 +26,14 @@ function SalinizationScene({ values, state }: LabSceneContentProps<SalinizationK
       <g clipPath={`url(#${ids.soil})`}>
         <StandingColumn x={80} baseY={338} width={760} height={1.25 * state.waterTable} fill="#0ea5e9" opacity={0.24} />
       </g>
+    </>
+  );
+}
+
+function SalinizationScene({ values, state }: LabSceneContentProps<SalinizationKey, SalinizationState>) {
+  const s = state.salt;
+  return (
+    <>
       <g fill="#fef3c7" opacity={s / 100}>
         {Array.from({ length: 22 }, (_, t) => {
           const grain = saltGrain(t);
@@ -56,6 +63,7 @@ const SALINIZATION_LAB: LabDefinition<SalinizationKey, SalinizationState> = {
   derive: salinizationState,
   readings: salinizationReadings,
   Scene: SalinizationScene,
+  Backdrop: SalinizationBackdrop,
 };
 
 export default function SalinizationLab() {

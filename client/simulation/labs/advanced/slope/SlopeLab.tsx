@@ -1,26 +1,27 @@
-import { FlowingDashes, LabMeter, LabView, Pulse, PulseTransform, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
+import { useSvgIds } from '../../../shared/useSvgIds';
+import { FlowingDashes, LabMeter, LabView, PulseTransform, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
 import { GROUND_Y, SLOPE_CONFIG, slopeGeometry, slopeReadings, slopeState, type SlopeKey, type SlopeState } from './model';
 
-/** Rain falls and starts again at the top. */
-function Rain({ infiltration }: { infiltration: number }) {
+/** Rain falls and starts again at the top; the sky clip hides it where it reaches the hill. */
+function Rain({ infiltration, clip }: { infiltration: number; clip: string }) {
   const dur = 1.8 - 0.008 * infiltration;
   return (
-    <g stroke="#bae6fd" strokeWidth={3} strokeLinecap="round" opacity={infiltration / 120}>
+    <g stroke="#bae6fd" strokeWidth={3} strokeLinecap="round" opacity={infiltration / 120} clipPath={`url(#${clip})`}>
       {Array.from({ length: 20 }, (_, t) => (
-        <line key={t} x1={80 + 38 * t} y1={44} x2={64 + 38 * t} y2={100}>
-          <Pulse attr="y1" from={20} to={120} dur={dur} begin={0.05 * t} returns={false} />
-          <Pulse attr="y2" from={70} to={170} dur={dur} begin={0.05 * t} returns={false} />
-        </line>
+        // Both ends fall by 100: one moving streak rather than two moving ends.
+        <g key={t}>
+          <line x1={80 + 38 * t} y1={20} x2={64 + 38 * t} y2={70} />
+          <PulseTransform from="0 0" to="0 100" dur={dur} begin={0.05 * t} returns={false} />
+        </g>
       ))}
     </g>
   );
 }
 
-function SlopeScene({ values, state }: LabSceneContentProps<SlopeKey, SlopeState>) {
+function SlopeBackdrop({ values, state }: LabSceneContentProps<SlopeKey, SlopeState>) {
   const g = slopeGeometry(values.a, state.risk);
   return (
     <>
-      <Rain infiltration={values.i} />
       <rect x={0} y={GROUND_Y} width={920} height={430 - GROUND_Y} fill="#713f12" opacity={0.6} />
       <path d={state.failed ? g.scarredHill : g.hill} fill="#854d0e" stroke="#fcd34d" strokeWidth={2} strokeLinejoin="round" />
       <g fill="none" stroke="#86efac" strokeWidth={3} strokeLinecap="round" opacity={values.v / 90}>
@@ -28,6 +29,21 @@ function SlopeScene({ values, state }: LabSceneContentProps<SlopeKey, SlopeState
           <path key={u} d={d} />
         ))}
       </g>
+    </>
+  );
+}
+
+function SlopeScene({ values, state }: LabSceneContentProps<SlopeKey, SlopeState>) {
+  const g = slopeGeometry(values.a, state.risk);
+  const ids = useSvgIds('sky');
+  return (
+    <>
+      <defs>
+        <clipPath id={ids.sky}>
+          <path d={g.sky} />
+        </clipPath>
+      </defs>
+      <Rain infiltration={values.i} clip={ids.sky} />
       <FlowingDashes d={g.slip} stroke="#fecaca" strokeWidth={6} dash={[13, 11]} dur={1.15} />
       {state.failed ? (
         <g transform={`rotate(${g.slumpAngle} ${g.centre.x} ${g.centre.y})`}>
@@ -50,6 +66,7 @@ const SLOPE_LAB: LabDefinition<SlopeKey, SlopeState> = {
   derive: slopeState,
   readings: slopeReadings,
   Scene: SlopeScene,
+  Backdrop: SlopeBackdrop,
 };
 
 export default function SlopeLab() {

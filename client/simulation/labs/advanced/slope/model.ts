@@ -67,6 +67,8 @@ export interface SlopeGeometry {
   crest: Point;
   /** The intact hill. */
   hill: string;
+  /** The sky above the ground surface (where rain shows). */
+  sky: string;
   /** The hill with the scar left where the mass slid out. */
   scarredHill: string;
   /** The potential sliding surface, from near the toe to the plateau behind the crest. */
@@ -150,6 +152,7 @@ export function slopeGeometry(a: number, risk: number): SlopeGeometry {
     toe: TOE,
     crest,
     hill: polygonPath([TOE, crest, { x: RIGHT, y: PLATEAU_Y }, { x: RIGHT, y: GROUND_Y }]),
+    sky: polygonPath([{ x: 0, y: 0 }, { x: RIGHT, y: 0 }, { x: RIGHT, y: PLATEAU_Y }, crest, TOE, { x: 0, y: GROUND_Y }]),
     scarredHill: polygonPath([TOE, ...slipPoints, { x: RIGHT, y: PLATEAU_Y }, { x: RIGHT, y: GROUND_Y }]),
     slipPoints,
     slip: `M ${slipPoints.map((p) => `${num(p.x)} ${num(p.y)}`).join(' L ')}`,

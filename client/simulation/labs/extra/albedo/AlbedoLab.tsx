@@ -4,6 +4,16 @@ import { ALBEDO_CONFIG, albedoReadings, albedoState, type AlbedoKey, type Albedo
 const PANEL_COLORS = ['#dbeafe', '#fed7aa', '#fecaca'] as const;
 const REFLECTED = 'M304 220 C360 162 420 156 486 202 C548 244 620 186 682 212';
 
+function AlbedoBackdrop({ values, state }: LabSceneContentProps<AlbedoKey, AlbedoState>) {
+  return (
+    <>
+      <rect x={190} y={232} width={540} height={92} rx={32} fill="#e0f2fe" opacity={values.n / 95} />
+      <rect x={190} y={232} width={540} height={92} rx={32} fill="#1f2937" opacity={values.d / 120} />
+      <ReadoutPanel x={650} y={62} width={210} height={116} stroke="#1d4ed8" lines={readoutLines(albedoReadings(state), PANEL_COLORS)} />
+    </>
+  );
+}
+
 function AlbedoScene({ values, state }: LabSceneContentProps<AlbedoKey, AlbedoState>) {
   const q = state.absorbed;
   return (
@@ -14,11 +24,8 @@ function AlbedoScene({ values, state }: LabSceneContentProps<AlbedoKey, AlbedoSt
         ))}
       </g>
       <circle cx={120} cy={78} r={34} fill="#facc15" />
-      <rect x={190} y={232} width={540} height={92} rx={32} fill="#e0f2fe" opacity={values.n / 95} />
-      <rect x={190} y={232} width={540} height={92} rx={32} fill="#1f2937" opacity={values.d / 120} />
       <FlowingDashes d={REFLECTED} stroke="#bfdbfe" strokeWidth={5} dash={[13, 12]} opacity={state.albedo / 100} dur={1.2} />
       <StandingColumn x={408} baseY={226} width={104} height={2.2 * q} low={1.8 * q} dur={2} rx={24} fill={state.heatColor} />
-      <ReadoutPanel x={650} y={62} width={210} height={116} stroke="#1d4ed8" lines={readoutLines(albedoReadings(state), PANEL_COLORS)} />
     </>
   );
 }
@@ -28,6 +35,7 @@ const ALBEDO_LAB: LabDefinition<AlbedoKey, AlbedoState> = {
   derive: albedoState,
   readings: albedoReadings,
   Scene: AlbedoScene,
+  Backdrop: AlbedoBackdrop,
 };
 
 export default function AlbedoLab() {

@@ -4,14 +4,13 @@ import { BREAKWATER_BLOCK, COASTAL_CONFIG, coastGeometry, coastalReadings, coast
 const PANEL_COLORS = ['#bfdbfe', '#fed7aa', '#bbf7d0'] as const;
 const PANEL_LINE_Y = [34, 64, 92] as const;
 
-function CoastalScene({ values, state }: LabSceneContentProps<CoastalKey, CoastalState>) {
+function CoastalBackdrop({ values, state }: LabSceneContentProps<CoastalKey, CoastalState>) {
   const g = coastGeometry(state.retreat);
   return (
     <>
       <path d={g.sea} fill="#0369a1" fillOpacity={0.35} />
       <path d={g.cliff} fill="#92400e" stroke="#fed7aa" strokeWidth={3} />
       <path d={g.waves} fill="none" stroke="#38bdf8" strokeOpacity={0.74} strokeWidth={10 + 0.08 * values.p} strokeLinecap="round" />
-      <FlowingDashes d={g.waves} stroke="#e0f2fe" strokeWidth={4} dash={[14, 12]} from={52} dur={1.8 - 0.01 * values.p} />
       {state.breakwater ? (
         <g fill="#64748b">
           {g.blocks.map((b, k) => (
@@ -24,8 +23,17 @@ function CoastalScene({ values, state }: LabSceneContentProps<CoastalKey, Coasta
           <path key={l} d={d} />
         ))}
       </g>
-      <FlowingDashes d={g.undercutArrow} stroke="#fecaca" strokeWidth={7} dash={[10, 8]} from={36} dur={1.1} />
       <ReadoutPanel x={70} y={58} width={250} height={106} stroke="#1d4ed8" lines={readoutLines(coastalReadings(state), PANEL_COLORS)} lineY={PANEL_LINE_Y} />
+    </>
+  );
+}
+
+function CoastalScene({ values, state }: LabSceneContentProps<CoastalKey, CoastalState>) {
+  const g = coastGeometry(state.retreat);
+  return (
+    <>
+      <FlowingDashes d={g.waves} stroke="#e0f2fe" strokeWidth={4} dash={[14, 12]} from={52} dur={1.8 - 0.01 * values.p} />
+      <FlowingDashes d={g.undercutArrow} stroke="#fecaca" strokeWidth={7} dash={[10, 8]} from={36} dur={1.1} />
     </>
   );
 }
@@ -35,6 +43,7 @@ const COASTAL_LAB: LabDefinition<CoastalKey, CoastalState> = {
   derive: coastalState,
   readings: coastalReadings,
   Scene: CoastalScene,
+  Backdrop: CoastalBackdrop,
 };
 
 export default function CoastalLab() {

@@ -9,10 +9,9 @@ const Floodplain = memo(function Floodplain() {
   return <rect x={0} y={150} width={920} height={280} fill="#78350f" opacity={0.78} />;
 });
 
-function MeanderScene({ values, state }: LabSceneContentProps<MeanderKey, MeanderState>) {
+function MeanderBackdrop({ state }: LabSceneContentProps<MeanderKey, MeanderState>) {
   const g = meanderGeometry(state.neckWidth);
   const channel = state.cut ? g.cutPath : g.loopPath;
-  const readings = meanderReadings(state);
   return (
     <>
       <Floodplain />
@@ -26,6 +25,23 @@ function MeanderScene({ values, state }: LabSceneContentProps<MeanderKey, Meande
         </g>
       ) : null}
       <path d={channel} fill="none" stroke="#38bdf8" strokeOpacity={0.38} strokeWidth={CHANNEL_WIDTH} strokeLinecap="round" strokeLinejoin="round" />
+      <ReadoutPanel
+        x={620}
+        y={58}
+        width={238}
+        height={116}
+        stroke="#155e75"
+        lines={readoutLines(meanderReadings(state), PANEL_COLORS)}
+      />
+    </>
+  );
+}
+
+function MeanderScene({ values, state }: LabSceneContentProps<MeanderKey, MeanderState>) {
+  const g = meanderGeometry(state.neckWidth);
+  const channel = state.cut ? g.cutPath : g.loopPath;
+  return (
+    <>
       <FlowingDashes d={channel} stroke="#67e8f9" strokeWidth={8} dash={[18, 14]} from={64} dur={1.8 - 0.01 * values.q} />
       {state.cut ? (
         <FlowingDashes d={g.shortcut} stroke="#e0f2fe" strokeWidth={12} dash={[18, 12]} from={60} dur={1} />
@@ -33,14 +49,6 @@ function MeanderScene({ values, state }: LabSceneContentProps<MeanderKey, Meande
         <FlowingDashes d={g.neckMarker} stroke="#fecaca" strokeWidth={8} dash={[10, 9]} from={38} dur={1.1} />
       )}
       <Particles path={channel} count={20} dur={4.4 - 0.02 * values.q} delay={0.12} radius={5} fill="#e0f2fe" />
-      <ReadoutPanel
-        x={620}
-        y={58}
-        width={238}
-        height={116}
-        stroke="#155e75"
-        lines={readoutLines(readings, PANEL_COLORS)}
-      />
     </>
   );
 }
@@ -50,6 +58,7 @@ const MEANDER_LAB: LabDefinition<MeanderKey, MeanderState> = {
   derive: meanderState,
   readings: meanderReadings,
   Scene: MeanderScene,
+  Backdrop: MeanderBackdrop,
 };
 
 export default function MeanderLab() {

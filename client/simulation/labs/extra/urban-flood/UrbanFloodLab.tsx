@@ -1,5 +1,5 @@
 import { memo } from 'react';
-import { FlowingDashes, LabView, Pulse, ReadoutPanel, StandingColumn, readoutLines, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
+import { FlowingDashes, LabView, PulseTransform, ReadoutPanel, StandingColumn, readoutLines, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
 import { URBAN_FLOOD_CONFIG, rainStreakX, urbanFloodReadings, urbanFloodState, type UrbanFloodKey, type UrbanFloodState } from './model';
 
 const PANEL_COLORS = ['#bfdbfe', '#fecaca', '#bbf7d0'] as const;
@@ -13,10 +13,11 @@ function Rain({ intensity }: { intensity: number }) {
       {Array.from({ length: 24 }, (_, k) => {
         const { top, bottom } = rainStreakX(k);
         return (
-          <line key={k} x1={top} y1={30} x2={bottom} y2={70}>
-            <Pulse attr="y1" from={30} to={118} dur={dur} begin={0.05 * k} returns={false} />
-            <Pulse attr="y2" from={70} to={158} dur={dur} begin={0.05 * k} returns={false} />
-          </line>
+          // Both ends fall by 88: one moving streak rather than two moving ends.
+          <g key={k}>
+            <line x1={top} y1={30} x2={bottom} y2={70} />
+            <PulseTransform from="0 0" to="0 88" dur={dur} begin={0.05 * k} returns={false} />
+          </g>
         );
       })}
     </g>
@@ -36,16 +37,23 @@ const City = memo(function City() {
   );
 });
 
+function UrbanFloodBackdrop({ values, state }: LabSceneContentProps<UrbanFloodKey, UrbanFloodState>) {
+  return (
+    <>
+      <City />
+      <rect x={560} y={248} width={80 + values.t} height={44} rx={18} fill="#22c55e" opacity={0.75} />
+      <ReadoutPanel x={70} y={54} width={250} height={112} stroke="#155e75" lines={readoutLines(urbanFloodReadings(state), PANEL_COLORS)} />
+    </>
+  );
+}
+
 function UrbanFloodScene({ values, state }: LabSceneContentProps<UrbanFloodKey, UrbanFloodState>) {
   const f = state.peak;
   return (
     <>
       <Rain intensity={values.i} />
-      <City />
-      <rect x={560} y={248} width={80 + values.t} height={44} rx={18} fill="#22c55e" opacity={0.75} />
       <FlowingDashes d={RUNOFF} stroke="#38bdf8" strokeWidth={4 + 0.09 * state.runoff} dash={[16, 12]} from={56} dur={1.8 - 0.01 * state.runoff} />
       <StandingColumn x={680} baseY={318} width={116} height={1.45 * f} low={1.1 * f} dur={2} rx={18} fill="#0ea5e9" opacity={0.5} />
-      <ReadoutPanel x={70} y={54} width={250} height={112} stroke="#155e75" lines={readoutLines(urbanFloodReadings(state), PANEL_COLORS)} />
     </>
   );
 }
@@ -55,6 +63,7 @@ const URBAN_FLOOD_LAB: LabDefinition<UrbanFloodKey, UrbanFloodState> = {
   derive: urbanFloodState,
   readings: urbanFloodReadings,
   Scene: UrbanFloodScene,
+  Backdrop: UrbanFloodBackdrop,
 };
 
 export default function UrbanFloodLab() {

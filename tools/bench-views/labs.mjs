@@ -1,0 +1,26 @@
+// Animated experiment labs measured by bench-views.mjs. The labs animate from mount
+// (declarative SVG animation), so none has a play button.
+export default [
+  { id: 'meander-cutoff-lab', ready: '颈部宽度：79', play: null },
+  { id: 'coastal-erosion-lab', ready: '海岸后退速率：45', play: null },
+  { id: 'urban-flood-lab', ready: '径流系数：63', play: null },
+  { id: 'groundwater-pollution-lab', ready: '污染羽长度：154', play: null },
+  { id: 'albedo-temperature-lab', ready: '反照率：47%', play: null },
+  { id: 'dune-migration-lab', ready: '迁移速度：44', play: null },
+  { id: 'loess-deposition-lab', ready: '分选距离：52', play: null },
+  { id: 'greenhouse-bottle-lab', ready: '普通空气', play: null },
+  { id: 'slope-failure-lab', ready: '坡体暂稳', play: null },
+  { id: 'debris-flow-lab', ready: '尚未启动', play: null },
+  { id: 'glacier-melt-lab', ready: '海平面贡献', play: null },
+  { id: 'soil-salinization-lab', ready: '作物受盐害风险高', play: null },
+  { id: 'cloud-condensation-lab', ready: '云雾浓度：42', play: null },
+  { id: 'orographic-rain-lab', ready: '迎风坡降水：51', play: null },
+  { id: 'density-current-lab', ready: '底层冷咸密度流：60', play: null },
+  { id: 'delta-growth-lab', ready: '三角洲增长指数：50', play: null },
+  { id: 'freeze-thaw-weathering-lab', ready: '裂隙扩展指数：47', play: null },
+  { id: 'groundwater-cone-lab', ready: '水位降深：42', play: null },
+  { id: 'river-bed-erosion-lab', ready: '水流能量：55', play: null },
+  { id: 'alluvial-fan-lab', ready: '扇体扩展：152', play: null },
+  { id: 'infiltration-runoff-lab', ready: '下渗比例：64', play: null },
+  { id: 'surface-heating-lab', ready: '73°C', play: null },
+];
