@@ -281,11 +281,11 @@ const LoadParticles = memo(function LoadParticles({ level, wetland, polluted, an
         const track = loadTrack(particle, level);
         const begin = `${particle.delay}s`;
         return (
-          <circle key={particle.k} cx={track[0].x} cy={track[0].y} r={particle.r} opacity={animated ? 0 : 0.9}>
+          <circle key={particle.k} cx={animated ? 0 : track[0].x} cy={animated ? 0 : track[0].y} r={particle.r} opacity={animated ? 0 : 0.9}>
             {animated ? (
               <>
-                <animate attributeName="cx" values={track.map((p) => p.x).join(';')} dur="4.6s" begin={begin} repeatCount="indefinite" />
-                <animate attributeName="cy" values={track.map((p) => p.y).join(';')} dur="4.6s" begin={begin} repeatCount="indefinite" />
+                {/* Moved by a transform, one motion for both coordinates; each leg takes the same time. */}
+                <animateMotion values={track.map((p) => `${p.x},${p.y}`).join(';')} calcMode="linear" dur="4.6s" begin={begin} repeatCount="indefinite" />
                 <animate attributeName="opacity" values={opacities} dur="4.6s" begin={begin} repeatCount="indefinite" />
               </>
             ) : null}
