@@ -1,5 +1,5 @@
-import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
-import { StandaloneLab, type LabAside } from '../standalone/StandaloneLab';
+import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabSceneContentProps } from '../../shared/lab';
+import { StandaloneLab, type LabAside, type LayeredLab } from '../standalone/StandaloneLab';
 import { FAN_CONFIG, PLAIN_Y, fanGeometry, fanReadings, fanState, type FanKey, type FanState, type GrainSize } from './model';
 
 const GRAIN: Record<GrainSize, { r: number; fill: string }> = {
@@ -55,7 +55,7 @@ function FanScene({ values, state }: LabSceneContentProps<FanKey, FanState>) {
   );
 }
 
-const LAB: LabDefinition<FanKey, FanState> = { config: FAN_CONFIG, derive: fanState, readings: fanReadings, Scene: FanScene, Backdrop: FanBackdrop };
+const LAB: LayeredLab<FanKey, FanState> = { config: FAN_CONFIG, derive: fanState, readings: fanReadings, Scene: FanScene, Backdrop: FanBackdrop };
 
 const ASIDE: LabAside<FanState> = {
   title: '实验判读',

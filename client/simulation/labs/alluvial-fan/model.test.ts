@@ -48,6 +48,10 @@ describe('alluvial fan model', () => {
         const xs = g.deposits.filter((d) => d.size === size).map((d) => d.at.x);
         return xs.reduce((a, b) => a + b, 0) / xs.length;
       };
+      for (const d of g.deposits) {
+        expect(d.at.y).toBeGreaterThanOrEqual(fanSurface(152, (d.at.x - APEX.x) / (2.8 * 152)).y);
+        expect(d.at.y).toBeLessThanOrEqual(PLAIN_Y);
+      }
       expect(meanX('coarse')).toBeLessThan(meanX('medium'));
       expect(meanX('medium')).toBeLessThan(meanX('fine'));
     }

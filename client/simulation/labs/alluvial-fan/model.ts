@@ -93,7 +93,7 @@ export interface FanGeometry {
   /** Each grain size's path: down the valley, over the fan to where it settles. */
   grainPaths: Record<GrainSize, string>;
   grainPoints: Record<GrainSize, Point[]>;
-  /** Settled grains lying on the surface: coarse (mixed with some gravel) near the apex, fine at the rim. */
+  /** Settled grains in the fan just under its surface: coarse (mixed with some gravel) near the apex, fine at the rim. */
   deposits: Array<{ at: Point; size: GrainSize }>;
 }
 
@@ -112,14 +112,16 @@ export function fanGeometry(extension: number, sorting: number): FanGeometry {
   const lay = (size: GrainSize, from: number, to: number, count: number, lift: number) => {
     for (let i = 0; i < count; i += 1) {
       const p = fanSurface(extension, from + ((to - from) * (i + 0.5)) / count);
-      deposits.push({ at: { x: p.x, y: p.y - lift }, size });
+      // Never below the plain where the fan thins out at its rim.
+      deposits.push({ at: { x: p.x, y: Math.min(p.y - lift, (p.y + PLAIN_Y) / 2) }, size });
     }
   };
-  lay('coarse', 0.02, reach.coarse, 6, 6);
+  // Laid in the fan body just under its surface (negative lift).
+  lay('coarse', 0.03, reach.coarse, 6, -9);
   // Poorly sorted at the apex: gravel lodged between the boulders.
-  lay('medium', 0.05, reach.coarse, 3, 4);
-  lay('medium', reach.coarse, reach.medium, 7, 4);
-  lay('fine', reach.medium, reach.fine, 9, 3);
+  lay('medium', 0.06, reach.coarse, 3, -17);
+  lay('medium', reach.coarse, reach.medium, 8, -8);
+  lay('fine', reach.medium, reach.fine, 11, -5);
   return {
     body,
     flowPoints,

@@ -1,5 +1,5 @@
-import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
-import { StandaloneLab, type LabAside } from '../standalone/StandaloneLab';
+import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabSceneContentProps } from '../../shared/lab';
+import { StandaloneLab, type LabAside, type LayeredLab } from '../standalone/StandaloneLab';
 import {
   INFILTRATION_CONFIG,
   SLOPE_PATH,
@@ -74,7 +74,7 @@ function InfiltrationScene({ values, state }: LabSceneContentProps<InfiltrationK
   );
 }
 
-const LAB: LabDefinition<InfiltrationKey, InfiltrationState> = {
+const LAB: LayeredLab<InfiltrationKey, InfiltrationState> = {
   config: INFILTRATION_CONFIG,
   derive: infiltrationState,
   readings: infiltrationReadings,

@@ -1,14 +1,13 @@
 import {
   FlowingDashes,
-  LabView,
   Particles,
   Pulse,
   PulseTransform,
   ReadoutPanel,
   readoutLines,
-  type LabDefinition,
   type LabSceneContentProps,
 } from '../../shared/lab';
+import { StandaloneLab, type LayeredLab } from '../standalone/StandaloneLab';
 import {
   AQUIFER,
   CLOUD_CONFIG,
@@ -90,10 +89,10 @@ function CloudScene({ state }: LabSceneContentProps<CloudKey, CloudState>) {
   );
 }
 
-const CLOUD_LAB: LabDefinition<CloudKey, CloudState> = { config: CLOUD_CONFIG, derive: cloudState, readings: cloudReadings, Scene: CloudScene };
+const CLOUD_LAB: LayeredLab<CloudKey, CloudState> = { config: CLOUD_CONFIG, derive: cloudState, readings: cloudReadings, Scene: CloudScene };
 
 export function CloudLab() {
-  return <LabView lab={CLOUD_LAB} />;
+  return <StandaloneLab lab={CLOUD_LAB} />;
 }
 
 // ---- Orographic rain ----
@@ -126,7 +125,7 @@ function OrographicScene({ values, state }: LabSceneContentProps<OrographicKey, 
   );
 }
 
-const OROGRAPHIC_LAB: LabDefinition<OrographicKey, OrographicState> = {
+const OROGRAPHIC_LAB: LayeredLab<OrographicKey, OrographicState> = {
   config: OROGRAPHIC_CONFIG,
   derive: orographicState,
   readings: orographicReadings,
@@ -135,7 +134,7 @@ const OROGRAPHIC_LAB: LabDefinition<OrographicKey, OrographicState> = {
 };
 
 export function OrographicLab() {
-  return <LabView lab={OROGRAPHIC_LAB} />;
+  return <StandaloneLab lab={OROGRAPHIC_LAB} />;
 }
 
 // ---- Density current ----
@@ -160,10 +159,10 @@ function DensityScene({ state }: LabSceneContentProps<DensityKey, DensityState>)
   );
 }
 
-const DENSITY_LAB: LabDefinition<DensityKey, DensityState> = { config: DENSITY_CONFIG, derive: densityState, readings: densityReadings, Scene: DensityScene };
+const DENSITY_LAB: LayeredLab<DensityKey, DensityState> = { config: DENSITY_CONFIG, derive: densityState, readings: densityReadings, Scene: DensityScene };
 
 export function DensityLab() {
-  return <LabView lab={DENSITY_LAB} />;
+  return <StandaloneLab lab={DENSITY_LAB} />;
 }
 
 // ---- Delta growth ----
@@ -201,7 +200,7 @@ function DeltaScene({ values, state }: LabSceneContentProps<DeltaKey, DeltaState
   );
 }
 
-const DELTA_LAB: LabDefinition<DeltaKey, DeltaState> = {
+const DELTA_LAB: LayeredLab<DeltaKey, DeltaState> = {
   config: DELTA_CONFIG,
   derive: deltaState,
   readings: deltaReadings,
@@ -210,7 +209,7 @@ const DELTA_LAB: LabDefinition<DeltaKey, DeltaState> = {
 };
 
 export function DeltaLab() {
-  return <LabView lab={DELTA_LAB} />;
+  return <StandaloneLab lab={DELTA_LAB} />;
 }
 
 // ---- Freeze-thaw weathering ----
@@ -253,10 +252,10 @@ function FreezeScene({ state }: LabSceneContentProps<FreezeKey, FreezeState>) {
   );
 }
 
-const FREEZE_LAB: LabDefinition<FreezeKey, FreezeState> = { config: FREEZE_CONFIG, derive: freezeState, readings: freezeReadings, Scene: FreezeScene };
+const FREEZE_LAB: LayeredLab<FreezeKey, FreezeState> = { config: FREEZE_CONFIG, derive: freezeState, readings: freezeReadings, Scene: FreezeScene };
 
 export function FreezeLab() {
-  return <LabView lab={FREEZE_LAB} />;
+  return <StandaloneLab lab={FREEZE_LAB} />;
 }
 
 // ---- Groundwater cone ----
@@ -286,7 +285,7 @@ function ConeScene({ state }: LabSceneContentProps<ConeKey, ConeState>) {
   );
 }
 
-const CONE_LAB: LabDefinition<ConeKey, ConeState> = {
+const CONE_LAB: LayeredLab<ConeKey, ConeState> = {
   config: CONE_CONFIG,
   derive: coneState,
   readings: coneReadings,
@@ -295,5 +294,5 @@ const CONE_LAB: LabDefinition<ConeKey, ConeState> = {
 };
 
 export function ConeLab() {
-  return <LabView lab={CONE_LAB} />;
+  return <StandaloneLab lab={CONE_LAB} />;
 }

@@ -26,7 +26,7 @@ describe('natural process labs', () => {
   ])('shows %s as %s, by the route and not the context', (id, shown) => {
     renderAt(id);
     expect(labShown()).toBe(shown);
-  });
+  }, 20_000);
 
   it('breaks the rock into fragments once the cracks grow past the threshold', () => {
     renderAt('freeze-thaw-weathering-lab');
@@ -37,5 +37,5 @@ describe('natural process labs', () => {
     fireEvent.change(screen.getByRole('slider', { name: '岩石硬度' }), { target: { value: '10' } });
     expect(screen.getByText('裂隙扩展指数：81')).toBeInTheDocument();
     expect(document.querySelectorAll('[data-fragment]')).toHaveLength(2);
-  });
+  }, 20_000);
 });

@@ -1,8 +1,12 @@
-import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
-import { StandaloneLab, type LabAside } from '../standalone/StandaloneLab';
+import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabSceneContentProps } from '../../shared/lab';
+import { StandaloneLab, type LabAside, type LayeredLab } from '../standalone/StandaloneLab';
 import { RIVER_BED_CONFIG, bedPath, riverBedReadings, riverBedState, type RiverBedKey, type RiverBedState } from './model';
 
 const CHANNEL = 'M54 246 C144 208 204 266 290 224 C382 178 436 254 522 212 C640 154 742 238 870 190';
+// Point bars hug the inner (convex) banks of the two upward bends, just under
+// the channel; more deposition lifts them into the channel's edge.
+const BAR_Y = [172, 158] as const;
+
 const LEGEND = [
   { text: '凹岸：冲刷下切', color: '#fecaca' },
   { text: '凸岸：泥沙淤积', color: '#fde68a' },
@@ -24,10 +28,10 @@ function RiverBedScene({ values, state }: LabSceneContentProps<RiverBedKey, Rive
       <path d={bedPath(s, state.incision)} fill="#854d0e" fillOpacity={0.92} />
       <path d={CHANNEL} fill="none" stroke="#38bdf8" strokeWidth={10 + 0.08 * q} strokeLinecap="round" opacity={0.88} />
       <FlowingDashes d={CHANNEL} stroke="#e0f2fe" strokeWidth={3} dash={[14, 12]} from={52} dur={1.6 - 0.008 * q} />
-      <ellipse cx={316} cy={b + 222} rx={42 + 0.42 * t} ry={20} fill="#facc15" opacity={0.62}>
+      <ellipse cx={316} cy={b + BAR_Y[0]} rx={42 + 0.42 * t} ry={20} fill="#facc15" opacity={0.62}>
         <Pulse attr="rx" from={42 + 0.42 * t} to={34 + 0.34 * t} dur={2.3} />
       </ellipse>
-      <ellipse cx={676} cy={b + 198} rx={32 + 0.36 * t} ry={18} fill="#fde68a" opacity={0.55} />
+      <ellipse cx={676} cy={b + BAR_Y[1]} rx={32 + 0.36 * t} ry={18} fill="#fde68a" opacity={0.55} />
       <FlowingDashes
         d={`M494 ${n(226 - 0.28 * a)} C520 ${n(252 - 0.42 * a)} 548 ${n(250 - 0.42 * a)} 574 ${n(218 - 0.22 * a)}`}
         stroke="#fecaca"
@@ -74,7 +78,7 @@ function RiverBedScene({ values, state }: LabSceneContentProps<RiverBedKey, Rive
   );
 }
 
-const LAB: LabDefinition<RiverBedKey, RiverBedState> = {
+const LAB: LayeredLab<RiverBedKey, RiverBedState> = {
   config: RIVER_BED_CONFIG,
   derive: riverBedState,
   readings: riverBedReadings,

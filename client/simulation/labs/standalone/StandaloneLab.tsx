@@ -1,8 +1,33 @@
-import { useCallback, useMemo, useState } from 'react';
+import { useCallback, useMemo, useState, type ComponentType, type ReactNode } from 'react';
 import { useReportReadings } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
-import { LabCard, LabHeader, LabScene, LabSlider, LabSliderGrid, type LabDefinition } from '../../shared/lab';
-import { labDefaults, paramReadings, type LabValues } from '../../shared/lab/model';
+import { LabCard, LabHeader, LabSlider, LabSliderGrid, SCENE_HEIGHT, SCENE_WIDTH, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
+import { gradientCss, labDefaults, paramReadings, type LabGradient, type LabValues } from '../../shared/lab/model';
+
+/** A lab whose still shapes (terrain, large fills) may sit in a layer of their own under the moving scene. */
+export type LayeredLab<K extends string, S> = LabDefinition<K, S> & {
+  Backdrop?: ComponentType<LabSceneContentProps<K, S>>;
+};
+
+const sceneBox = `0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`;
+
+/**
+ * The 920 × 430 scene on its gradient; the backdrop in its own SVG under the
+ * moving parts, so the animation repaints only the upper layer.
+ */
+function LayeredScene({ background, label, backdrop, children }: { background: LabGradient; label: string; backdrop?: ReactNode; children: ReactNode }) {
+  const style = { background: gradientCss(background), maxHeight: SCENE_HEIGHT };
+  return (
+    <div className="relative" role="img" aria-label={label}>
+      <svg viewBox={sceneBox} className="block h-auto w-full" style={style} aria-hidden="true">
+        {backdrop}
+      </svg>
+      <svg viewBox={sceneBox} className="absolute inset-0 h-full w-full" style={{ willChange: 'transform' }} aria-hidden="true">
+        {children}
+      </svg>
+    </div>
+  );
+}
 
 /** One line of the result box beside the header: its text and a Tailwind text colour class. */
 export interface AsideLine {
@@ -19,11 +44,11 @@ export interface LabAside<S> {
 }
 
 /**
- * A lab with its own view: the parametric lab layout plus a result box beside
- * the header. Values reset to the defaults on mount; the report carries the
+ * A lab with its own layout: the parametric lab layout, optionally with a
+ * result box beside the header. Values reset to the defaults on mount; the report carries the
  * slider values and the lab's readings.
  */
-export function StandaloneLab<K extends string, S>({ lab, aside }: { lab: LabDefinition<K, S>; aside?: LabAside<S> }) {
+export function StandaloneLab<K extends string, S>({ lab, aside }: { lab: LayeredLab<K, S>; aside?: LabAside<S> }) {
   const { config, derive, readings, Scene, Backdrop } = lab;
   const [values, setValues] = useState<LabValues<K>>(() => labDefaults(config.params));
   const state = useMemo(() => derive(values), [derive, values]);
@@ -61,9 +86,9 @@ export function StandaloneLab<K extends string, S>({ lab, aside }: { lab: LabDef
             )
           }
         >
-          <LabScene background={config.background} label={config.title} backdrop={Backdrop ? <Backdrop values={values} state={state} /> : undefined}>
+          <LayeredScene background={config.background} label={config.title} backdrop={Backdrop ? <Backdrop values={values} state={state} /> : undefined}>
             <Scene values={values} state={state} />
-          </LabScene>
+          </LayeredScene>
         </LabCard>
         <LabSliderGrid>
           {config.params.map((p) => (

@@ -1,4 +1,5 @@
-import { FlowingDashes, LabView, StandingColumn, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
+import { FlowingDashes, StandingColumn, type LabSceneContentProps } from '../../shared/lab';
+import { StandaloneLab, type LayeredLab } from '../standalone/StandaloneLab';
 import { HEATING_CONFIG, heatingReadings, heatingState, type HeatingKey, type SurfaceReading } from './model';
 
 const RAYS = Array.from({ length: 12 }, (_, a) => `M106 76 L${184 + 58 * a} 160`);
@@ -37,8 +38,8 @@ function HeatingScene({ values, state }: LabSceneContentProps<HeatingKey, Surfac
   );
 }
 
-const LAB: LabDefinition<HeatingKey, SurfaceReading[]> = { config: HEATING_CONFIG, derive: heatingState, readings: heatingReadings, Scene: HeatingScene };
+const LAB: LayeredLab<HeatingKey, SurfaceReading[]> = { config: HEATING_CONFIG, derive: heatingState, readings: heatingReadings, Scene: HeatingScene };
 
 export default function SurfaceHeatingLabSimulation() {
-  return <LabView lab={LAB} />;
+  return <StandaloneLab lab={LAB} />;
 }
