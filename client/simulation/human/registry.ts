@@ -1,5 +1,7 @@
 import type { SimulationLoader } from '../../data/simulationRegistry';
 
+const resources: SimulationLoader = () => import('./resource-environment/ResourceEnvironmentSimulation');
+
 /** Human geography: knowledge id → view loader (each view its own chunk). */
 export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'population-growth': () => import('./population-growth/PopulationGrowthSimulation'),
@@ -16,4 +18,14 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'industry-transfer': () => import('./industry-location/IndustryLocationSimulation'),
   'transport-modes': () => import('./transport-modes/TransportModesSimulation'),
   'transport-layout': () => import('./transport-modes/TransportModesSimulation'),
+  'resource-distribution': resources,
+  'resource-transfer': resources,
+  'environmental-issues': resources,
+  'energy-security': resources,
+  'food-security': resources,
+  biodiversity: resources,
+  'climate-change': resources,
+  'carbon-cycle': resources,
+  'environmental-problems': resources,
+  'pollution-control': resources,
 };
