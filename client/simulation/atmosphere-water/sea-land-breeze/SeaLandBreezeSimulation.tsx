@@ -13,6 +13,7 @@ import {
   DEFAULT_HUMIDITY,
   TICK_MS,
   autoHumidity,
+  breezeLabel,
   breezeState,
   circulation,
   cloudOrigins,
@@ -72,7 +73,7 @@ function SeaLandBreezeScene() {
       <svg viewBox="0 0 900 500" className="block h-auto w-full rounded-2xl" role="img" aria-label="海陆风环流剖面示意图">
         <Backdrop ids={ids} day={state.day} />
         <Temperatures land={state.land} sea={state.sea} />
-        <CirculationArrows ids={ids} breeze={state.breeze} />
+        <CirculationArrows ids={ids} breeze={state.breeze} label={breezeLabel(state)} />
         <Particles state={state} tick={tick} humidity={humidity} />
         <Clouds count={state.clouds} tick={tick} breeze={state.breeze} raining={state.raining} />
         <text x={36} y={44} fill="#0f172a" fontSize={24} fontWeight={800}>
@@ -165,7 +166,7 @@ const Temperatures = memo(function Temperatures({ land, sea }: { land: number; s
 });
 
 /** Surface wind from high to low pressure, return flow aloft, and where the highs and lows stand. */
-const CirculationArrows = memo(function CirculationArrows({ ids, breeze }: { ids: SceneIds; breeze: Breeze }) {
+const CirculationArrows = memo(function CirculationArrows({ ids, breeze, label }: { ids: SceneIds; breeze: Breeze; label: string }) {
   const c = circulation(breeze);
   const color = FLOW_COLOR[breeze];
   const marker = `url(#${breeze === 'sea' ? ids.seaArrow : ids.landArrow})`;
@@ -174,7 +175,7 @@ const CirculationArrows = memo(function CirculationArrows({ ids, breeze }: { ids
       <line x1={c.surface.x1} y1={c.surface.y} x2={c.surface.x2} y2={c.surface.y} stroke={color} strokeWidth={5} markerEnd={marker} data-surface-wind />
       <path d={c.loop} fill="none" stroke={color} strokeWidth={4} strokeDasharray="9 8" markerEnd={marker} />
       <text x={410} y={292} fill={color} fontSize={16} fontWeight={800}>
-        {c.label}
+        {label}
       </text>
       <g fontSize={13} fontWeight={800} textAnchor="middle">
         <text x={c.highX} y={296} fill={HIGH_COLOR}>

@@ -3,6 +3,7 @@ import { roundHalfUp } from '../../../lib/format';
 import {
   SEA_LAND_BOUNDARY_X,
   autoHumidity,
+  breezeLabel,
   breezeState,
   circulation,
   cloudOrigins,
@@ -111,6 +112,10 @@ describe('derived counts', () => {
     expect(s.windParticles).toBe(wind);
     expect(s.clouds).toBe(clouds);
     expect(s.raining).toBe(rain);
+  });
+
+  it('names the wind by the time of day and the breeze that blows', () => {
+    expect([14, 3, 19, 8].map((h) => breezeLabel(breezeState(h, 62)))).toEqual(['白天：海风', '夜晚：陆风', '夜晚：海风', '白天：陆风']);
   });
 
   it('keeps the daylight window 7:00 to 18:00 and wraps the hour from 23 to 0', () => {

@@ -113,6 +113,15 @@ export function sceneTitle(s: BreezeState): string {
   return `地方时 ${hourText(s.hour)} · ${s.breeze === 'sea' ? '海风环流' : '陆风环流'}`;
 }
 
+/**
+ * The wind's name on the picture: "白天：海风" and "夜晚：陆风" as a rule, and
+ * where the breeze lags the Sun (the sea breeze into the evening, the land
+ * breeze into the morning) the time of day as it is.
+ */
+export function breezeLabel(s: BreezeState): string {
+  return `${s.day ? '白天' : '夜晚'}：${s.breeze === 'sea' ? '海风' : '陆风'}`;
+}
+
 export function temperatureText(celsius: number): string {
   return `气温 ${formatFixed(celsius, 1)}°C`;
 }
@@ -128,7 +137,6 @@ export interface Circulation {
   surface: { x1: number; x2: number; y: number };
   /** Up over the warm side, back aloft, down over the cool side. */
   loop: string;
-  label: string;
   /** Where the surface high and low stand (the lows aloft stand over the surface highs). */
   highX: number;
   lowX: number;
@@ -139,7 +147,6 @@ export function circulation(breeze: Breeze): Circulation {
     return {
       surface: { x1: 260, x2: 610, y: 310 },
       loop: 'M 650 300 C 650 220 620 178 548 160 L 312 160 C 250 182 224 232 224 300',
-      label: '白天：海风',
       highX: 180,
       lowX: 700,
     };
@@ -147,7 +154,6 @@ export function circulation(breeze: Breeze): Circulation {
   return {
     surface: { x1: 640, x2: 290, y: 310 },
     loop: 'M 238 300 C 238 220 286 176 360 160 L 600 160 C 654 184 678 236 678 300',
-    label: '夜晚：陆风',
     highX: 720,
     lowX: 170,
   };
