@@ -68,6 +68,7 @@ windows: deps client
 bench: build
 	tools/bench-host.sh
 	tools/with-host.sh node tools/bench-views.mjs
+	tools/with-host.sh node tools/bench-3d.mjs
 
 clean:
 	rm -rf $(BUILD) assets/quarnel-platform/dist
