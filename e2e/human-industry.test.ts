@@ -32,3 +32,9 @@ describe('industry location and transport views', () => {
     await page.close();
   });
 });
+
+describe('agriculture location view', () => {
+  it.each(['agriculture-location', 'agriculture-types'])('%s opens its view in course mode and in presentation without console errors', (id) =>
+    expectViewInBothModes(session(), { id, marker: '农业生产', heading: '农业区位因素' }),
+  );
+});

@@ -28,4 +28,6 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'carbon-cycle': resources,
   'environmental-problems': resources,
   'pollution-control': resources,
+  'agriculture-location': () => import('./agriculture-location/AgricultureLocationSimulation'),
+  'agriculture-types': () => import('./agriculture-location/AgricultureLocationSimulation'),
 };

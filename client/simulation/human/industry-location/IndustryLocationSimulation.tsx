@@ -1,5 +1,6 @@
 import { memo, useState } from 'react';
 import { framedView } from '../../shared/SceneFrame';
+import { AccentBullets } from '../../shared/TopicPanels';
 import { FlowingDashes, Particles, Pulse } from '../../shared/lab';
 import { FACTORY, INDUSTRY_FRAME, ORIENTATIONS, arrowHead, orientation, type OrientationKey } from './model';
 
@@ -103,16 +104,7 @@ function IndustryScene() {
           </div>
         </div>
       </div>
-      <div className="rounded-2xl bg-[var(--bg-tertiary)] p-4">
-        <h3 className="font-bold text-[var(--text-primary)]">知识要点</h3>
-        <ul className="mt-2 space-y-1 text-sm">
-          {INDUSTRY_FRAME.facts?.map((f) => (
-            <li key={f}>
-              <span className="text-[var(--accent)]">•</span> {f}
-            </li>
-          ))}
-        </ul>
-      </div>
+      <AccentBullets items={INDUSTRY_FRAME.facts ?? []} />
     </>
   );
 }

@@ -1,5 +1,6 @@
 import { memo, useState, type KeyboardEvent } from 'react';
 import { framedView } from '../../shared/SceneFrame';
+import { AccentBullets } from '../../shared/TopicPanels';
 import { FlowingDashes, Pulse } from '../../shared/lab';
 import { BY_SPEED, BY_VOLUME, KEY_POINTS, MODES, PRINCIPLES, TRANSPORT_FRAME, modeByKey, modeCentre, type ModeKey } from './model';
 
@@ -100,16 +101,7 @@ function TransportScene() {
           ))}
         </div>
       </div>
-      <div className="rounded-2xl bg-[var(--bg-tertiary)] p-4">
-        <h3 className="font-bold text-[var(--text-primary)]">知识要点</h3>
-        <ul className="mt-2 space-y-1 text-sm">
-          {KEY_POINTS.map((f) => (
-            <li key={f}>
-              <span className="text-[var(--accent)]">•</span> {f}
-            </li>
-          ))}
-        </ul>
-      </div>
+      <AccentBullets items={KEY_POINTS} />
     </>
   );
 }
