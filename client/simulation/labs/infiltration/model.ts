@@ -1,4 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
+import { yAtX, type SegmentPath } from '../../shared/geometry';
 import { pt, type Point } from '../../shared/lab/geometry';
 import { clamp, type LabConfig, type LabReading, type LabValues } from '../../shared/lab/model';
 
@@ -45,37 +46,21 @@ export function infiltrationReadings(s: InfiltrationState): LabReading[] {
 
 // ---- Geometry: the slope surface, and what stands on it or runs over and into it ----
 
-type Cubic = readonly [Point, Point, Point, Point];
-
 /** The slope's surface: two cubic segments, x rising along each. */
-const SURFACE: readonly Cubic[] = [
-  [{ x: 74, y: 166 }, { x: 220, y: 144 }, { x: 310, y: 208 }, { x: 432, y: 230 }],
-  [{ x: 432, y: 230 }, { x: 590, y: 258 }, { x: 704, y: 300 }, { x: 856, y: 312 }],
-];
+const SURFACE: SegmentPath = {
+  from: { x: 74, y: 166 },
+  segments: [
+    { kind: 'cubic', c1: { x: 220, y: 144 }, c2: { x: 310, y: 208 }, to: { x: 432, y: 230 } },
+    { kind: 'cubic', c1: { x: 590, y: 258 }, c2: { x: 704, y: 300 }, to: { x: 856, y: 312 } },
+  ],
+};
 export const SOIL_BOTTOM = 382;
 export const SLOPE_PATH = `M74 166 C220 144 310 208 432 230 C590 258 704 300 856 312 L856 ${SOIL_BOTTOM} L74 ${SOIL_BOTTOM}Z`;
 export const SURFACE_LINE = 'M74 166 C220 144 310 208 432 230 C590 258 704 300 856 312';
 
-function at(c: Cubic, t: number): Point {
-  const u = 1 - t;
-  const a = u * u * u;
-  const b = 3 * u * u * t;
-  const d = 3 * u * t * t;
-  const e = t * t * t;
-  return { x: a * c[0].x + b * c[1].x + d * c[2].x + e * c[3].x, y: a * c[0].y + b * c[1].y + d * c[2].y + e * c[3].y };
-}
-
 /** y of the slope surface at x (x from 74 to 856). */
 export function surfaceY(x: number): number {
-  const c = x <= SURFACE[1][0].x ? SURFACE[0] : SURFACE[1];
-  let lo = 0;
-  let hi = 1;
-  for (let i = 0; i < 40; i += 1) {
-    const mid = (lo + hi) / 2;
-    if (at(c, mid).x < x) lo = mid;
-    else hi = mid;
-  }
-  return at(c, (lo + hi) / 2).y;
+  return yAtX(SURFACE, x, 96);
 }
 
 /** Grass tuft t: rooted on the surface at both feet, rising 24 to 36 above it. */

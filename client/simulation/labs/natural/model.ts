@@ -3,6 +3,7 @@
 // on land, a cone centred on the well). Pure, so tests can check it.
 
 import { roundHalfUp } from '../../../lib/format';
+import { insidePolygon, segmentPoint } from '../../shared/geometry';
 import { num, pt, type Point } from '../../shared/lab/geometry';
 import { clamp, type LabConfig, type LabReading, type LabValues } from '../../shared/lab/model';
 
@@ -231,13 +232,8 @@ export const SEA_TOP = 116;
 export const RIVER_PATH = `M96 220 C220 180 300 226 ${COAST_X} 210`;
 export const LAND_PATH = `M0 0 H920 V${SEA_TOP} H${COAST_X} V430 H0 Z`;
 
-function cubicAt(p0: Point, p1: Point, p2: Point, p3: Point, t: number): Point {
-  const u = 1 - t;
-  const a = u * u * u;
-  const b = 3 * u * u * t;
-  const c = 3 * u * t * t;
-  const d = t * t * t;
-  return { x: a * p0.x + b * p1.x + c * p2.x + d * p3.x, y: a * p0.y + b * p1.y + c * p2.y + d * p3.y };
+function cubicAt(p0: Point, c1: Point, c2: Point, to: Point, t: number): Point {
+  return segmentPoint(p0, { kind: 'cubic', c1, c2, to }, t);
 }
 
 export interface DeltaGeometry {
@@ -284,16 +280,7 @@ export function deltaGeometry(growth: number): DeltaGeometry {
   return { lobe, outline, front, channels, channelEnds };
 }
 
-/** Even-odd ray test: is the point inside the closed outline? */
-export function insidePolygon(p: Point, polygon: readonly Point[]): boolean {
-  let inside = false;
-  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i, i += 1) {
-    const a = polygon[i];
-    const b = polygon[j];
-    if (a.y > p.y !== b.y > p.y && p.x < ((b.x - a.x) * (p.y - a.y)) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
-}
+export { insidePolygon };
 
 // ---- Freeze-thaw weathering ----
 
