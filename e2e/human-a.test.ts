@@ -71,7 +71,7 @@ describe('population and urban views', () => {
   it('switches the growth view to custom rates from the keyboard', async () => {
     const { page, errors, view } = await openKnowledgeView(session(), 'population-growth');
     await view.getByText('传统型人口增长模式').waitFor();
-    await view.getByRole('slider', { name: '出生率：' }).focus();
+    await view.getByRole('slider', { name: /^出生率：/ }).focus();
     await page.keyboard.press('ArrowRight');
     await view.getByText('人口增长模拟曲线（出生36‰ 死亡15‰）').waitFor();
     expect(await sceneText(view, '自定义模式')).toBe('自定义模式人口增长模式');

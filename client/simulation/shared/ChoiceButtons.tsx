@@ -13,18 +13,20 @@ export interface ChoiceButtonsProps<K extends string> {
   /** Names the group for assistive technology. */
   label: string;
   choices: readonly Choice<K>[];
-  value: K;
+  /** The selected key, or null while none is. */
+  value: K | null;
   onChange: (key: K) => void;
   /** Grid classes; by default two per row, four from the small breakpoint. */
   className?: string;
 }
 
-const SELECTED = 'border-transparent bg-[var(--accent)] text-white shadow-sm dark:text-slate-950';
-const IDLE =
+/** Looks of a selected and an unselected accent button, also for single toggles. */
+export const SELECTED = 'border-transparent bg-[var(--accent)] text-white shadow-sm dark:text-slate-950';
+export const IDLE =
   'border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:border-[var(--accent)] hover:bg-[var(--accent-soft)]';
 
 /**
- * A row of buttons of which exactly one is selected, drawn in the accent
+ * A row of buttons of which at most one is selected, drawn in the accent
  * colour. Each is a real button that reports its pressed state.
  */
 export function ChoiceButtons<K extends string>({ label, choices, value, onChange, className }: ChoiceButtonsProps<K>) {

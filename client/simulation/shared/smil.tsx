@@ -26,6 +26,11 @@ export function AnimateTransform({ repeatCount = 'indefinite', ...props }: SVGPr
   return useSmilAllowed() ? <animateTransform repeatCount={repeatCount} {...props} /> : null;
 }
 
+/** An endless `<animateMotion>` along a path that is left out under reduced motion. */
+export function AnimateMotion({ repeatCount = 'indefinite', ...props }: SVGProps<SVGAnimateMotionElement>) {
+  return useSmilAllowed() ? <animateMotion repeatCount={repeatCount} {...props} /> : null;
+}
+
 /** A dash pattern that runs along its line: the dash offset goes from `from` to 0 every `dur`. */
 export function DashFlow({ from, dur, begin }: { from: number; dur: string; begin?: string }) {
   return <Animate attributeName="stroke-dashoffset" values={`${from};0`} dur={dur} begin={begin} />;

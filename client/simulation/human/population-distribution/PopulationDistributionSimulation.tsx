@@ -1,8 +1,10 @@
 import { memo, useState } from 'react';
 import { framedView } from '../../shared/SceneFrame';
+import { pathData } from '../../shared/geometry';
 import { SceneCard } from '../../shared/SceneCard';
-import { Loop } from '../../shared/Loop';
-import { AccentBullets, RingChoice, TopicPanel } from '../../shared/TopicPanels';
+import { Animate, SmilSvg } from '../../shared/smil';
+import { TintedChoice } from '../../shared/TintedChoice';
+import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
 import {
   CONTINENTS,
   FACTOR_PANELS,
@@ -39,15 +41,16 @@ function PopulationDistributionContent() {
 
       <div className="grid grid-cols-2 gap-2 md:grid-cols-3" role="group" aria-label="人口分布区域">
         {REGIONS.map((r) => (
-          <RingChoice
+          <TintedChoice
             key={r.id}
+            color={isDense(r) ? '#ef4444' : '#3b82f6'}
+            alpha="33"
             selected={selected === r.id}
             onSelect={() => setSelected(r.id)}
-            style={{ backgroundColor: isDense(r) ? 'rgba(239, 68, 68, 0.2)' : 'rgba(59, 130, 246, 0.2)' }}
           >
             <span className="block text-sm font-bold">{r.name}</span>
             <span className="block text-xs text-[var(--text-secondary)]">密度：{r.density}</span>
-          </RingChoice>
+          </TintedChoice>
         ))}
       </div>
 
@@ -80,15 +83,15 @@ function PopulationDistributionContent() {
 /** Drawn once per visit: selecting a region changes nothing on the panel. */
 const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: RegionId) => void }) {
   return (
-    <svg viewBox="0 0 700 300" className="h-auto w-full max-w-4xl" role="img" aria-label="世界人口分布示意图">
+    <SmilSvg viewBox="0 0 700 300" className="h-auto w-full max-w-4xl" role="img" aria-label="世界人口分布示意图">
       <rect x={50} y={30} width={600} height={240} rx={18} fill="#0f172a" />
       {CONTINENTS.map((c) => (
-        <path key={c.name} d={c.path} fill="#14532d" opacity={0.85} />
+        <path key={c.name} d={`${pathData(c)} Z`} fill="#14532d" opacity={0.85} />
       ))}
       {/* One animation per twinkle group rather than per speck: the same picture for a fraction of the work. */}
       {SPECK_GROUPS.map((group, g) => (
         <g key={g} fill="#bae6fd" opacity={0.25}>
-          <Loop attr="opacity" values="0.1;0.45;0.1" dur={2} begin={twinkleBegin(g)} />
+          <Animate attributeName="opacity" values="0.1;0.45;0.1" dur="2s" begin={`${twinkleBegin(g)}s`} />
           {group.map((s) => (
             <circle key={`${s.x},${s.y}`} cx={s.x} cy={s.y} r={1.6} />
           ))}
@@ -117,8 +120,8 @@ const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: Regio
         );
       })}
       <ellipse cx={550} cy={120} rx={44} ry={34} fill="none" stroke="#fecaca" strokeWidth={2} opacity={0.75} pointerEvents="none" data-pulse="east-asia">
-        <Loop attr="rx" values="44;58;44" dur={2} />
-        <Loop attr="ry" values="34;48;34" dur={2} />
+        <Animate attributeName="rx" values="44;58;44" dur="2s" />
+        <Animate attributeName="ry" values="34;48;34" dur="2s" />
       </ellipse>
 
       <g fontSize={10} fill="#cbd5e1">
@@ -131,6 +134,6 @@ const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: Regio
           人口稀疏
         </text>
       </g>
-    </svg>
+    </SmilSvg>
   );
 });

@@ -1,9 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { CONTINENTS, REGIONS, SPECKS, inside, isDense, latticeSpeck, onLand, outline, regionLook, twinkleBegin, type RegionId } from './model';
+import { insidePolygon, samplePath } from '../../shared/geometry';
+import { CONTINENTS, REGIONS, SPECKS, isDense, latticeSpeck, onLand, regionLook, twinkleBegin, type RegionId } from './model';
 
 const continentOf = (id: RegionId) => {
   const r = REGIONS.find((g) => g.id === id)!;
-  return CONTINENTS.filter((c) => inside([r.cx, r.cy], outline(c.path))).map((c) => c.name);
+  return CONTINENTS.filter((c) => insidePolygon({ x: r.cx, y: r.cy }, samplePath(c))).map((c) => c.name);
 };
 
 describe('schematic world panel', () => {
@@ -38,10 +39,9 @@ describe('schematic world panel', () => {
     expect(twinkleBegin(11)).toBe(1.32);
     expect(SPECKS.length).toBeGreaterThan(20);
     expect(SPECKS.length).toBeLessThan(90);
-    expect(SPECKS.every((s) => onLand([s.x, s.y]))).toBe(true);
+    expect(SPECKS.every(onLand)).toBe(true);
     // The open ocean between the Americas and Africa stays empty.
-    expect(onLand([255, 230])).toBe(false);
-    expect(inside([0, 0], outline('M -1 -1 C -1 -1 1 -1 1 -1 C 1 -1 1 1 1 1 C 1 1 -1 1 -1 1 Z'))).toBe(true);
+    expect(onLand({ x: 255, y: 230 })).toBe(false);
   });
 });
 

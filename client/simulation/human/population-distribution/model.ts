@@ -1,4 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
+import { insidePolygon, pt, samplePath, type Point, type Segment, type SegmentPath } from '../../shared/geometry';
 import type { FrameTexts } from '../../shared/model';
 
 export type RegionId = 'east-asia' | 'south-asia' | 'europe' | 'north-america' | 'sahara' | 'amazon';
@@ -51,66 +52,83 @@ export function regionLook(r: Region): RegionLook {
   };
 }
 
+export interface Continent extends SegmentPath {
+  name: string;
+}
+
+const c = (x1: number, y1: number, x2: number, y2: number, x: number, y: number): Segment => ({
+  kind: 'cubic',
+  c1: pt(x1, y1),
+  c2: pt(x2, y2),
+  to: pt(x, y),
+});
+
 /**
  * The panel is a schematic map: about 2 units per degree of latitude with the
  * equator near y 195, longitudes squeezed in the west. The continents are
  * drawn so that every region lies on its own landmass.
  */
-export const CONTINENTS: readonly { name: string; path: string }[] = [
+export const CONTINENTS: readonly Continent[] = [
   {
     name: '北美洲',
-    path: 'M 72 58 C 110 38 205 40 238 60 C 252 80 228 110 206 134 C 196 148 192 162 200 176 C 186 176 172 162 160 148 C 128 140 96 126 82 106 C 66 90 60 70 72 58 Z',
+    from: pt(72, 58),
+    segments: [
+      c(110, 38, 205, 40, 238, 60),
+      c(252, 80, 228, 110, 206, 134),
+      c(196, 148, 192, 162, 200, 176),
+      c(186, 176, 172, 162, 160, 148),
+      c(128, 140, 96, 126, 82, 106),
+      c(66, 90, 60, 70, 72, 58),
+    ],
   },
   {
     name: '南美洲',
-    path: 'M 150 172 C 182 156 232 166 246 190 C 256 210 234 230 216 248 C 206 258 198 268 192 262 C 186 240 168 224 146 208 C 132 196 134 180 150 172 Z',
+    from: pt(150, 172),
+    segments: [
+      c(182, 156, 232, 166, 246, 190),
+      c(256, 210, 234, 230, 216, 248),
+      c(206, 258, 198, 268, 192, 262),
+      c(186, 240, 168, 224, 146, 208),
+      c(132, 196, 134, 180, 150, 172),
+    ],
   },
   {
     name: '非洲',
-    path: 'M 266 130 C 300 120 360 122 386 136 C 402 150 404 170 394 188 C 386 206 378 226 362 246 C 350 258 338 262 332 250 C 322 230 318 212 300 200 C 280 192 260 180 256 162 C 253 146 256 136 266 130 Z',
+    from: pt(266, 130),
+    segments: [
+      c(300, 120, 360, 122, 386, 136),
+      c(402, 150, 404, 170, 394, 188),
+      c(386, 206, 378, 226, 362, 246),
+      c(350, 258, 338, 262, 332, 250),
+      c(322, 230, 318, 212, 300, 200),
+      c(280, 192, 260, 180, 256, 162),
+      c(253, 146, 256, 136, 266, 130),
+    ],
   },
   {
     name: '亚欧大陆',
-    path: 'M 280 70 C 300 45 380 40 450 42 C 530 40 602 45 632 60 C 642 80 626 106 612 126 C 602 146 588 162 572 178 C 562 186 548 180 544 168 C 530 160 516 164 506 176 C 496 192 482 196 474 182 C 466 166 456 150 440 140 C 420 130 396 128 376 126 C 352 125 330 128 310 128 C 290 126 278 118 276 105 C 274 90 274 80 280 70 Z',
+    from: pt(280, 70),
+    segments: [
+      c(300, 45, 380, 40, 450, 42),
+      c(530, 40, 602, 45, 632, 60),
+      c(642, 80, 626, 106, 612, 126),
+      c(602, 146, 588, 162, 572, 178),
+      c(562, 186, 548, 180, 544, 168),
+      c(530, 160, 516, 164, 506, 176),
+      c(496, 192, 482, 196, 474, 182),
+      c(466, 166, 456, 150, 440, 140),
+      c(420, 130, 396, 128, 376, 126),
+      c(352, 125, 330, 128, 310, 128),
+      c(290, 126, 278, 118, 276, 105),
+      c(274, 90, 274, 80, 280, 70),
+    ],
   },
 ];
 
-export type Pt = readonly [number, number];
+const LAND = CONTINENTS.map((continent) => samplePath(continent, 16));
 
-/** The outline of a path of M, C and Z commands as a polygon, each curve in `steps` straight pieces. */
-export function outline(path: string, steps = 16): Pt[] {
-  const nums = (path.match(/-?\d+(\.\d+)?/g) ?? []).map(Number);
-  const points: Pt[] = [[nums[0], nums[1]]];
-  for (let i = 2; i + 5 < nums.length; i += 6) {
-    const [x0, y0] = points[points.length - 1];
-    const [x1, y1, x2, y2, x3, y3] = nums.slice(i, i + 6);
-    for (let s = 1; s <= steps; s += 1) {
-      const t = s / steps;
-      const u = 1 - t;
-      points.push([
-        u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
-        u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3,
-      ]);
-    }
-  }
-  return points;
-}
-
-/** Whether a point lies inside a polygon (even-odd rule). */
-export function inside([x, y]: Pt, polygon: readonly Pt[]): boolean {
-  let hit = false;
-  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i, i += 1) {
-    const [xi, yi] = polygon[i];
-    const [xj, yj] = polygon[j];
-    if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) hit = !hit;
-  }
-  return hit;
-}
-
-const LAND = CONTINENTS.map((c) => outline(c.path));
-
-export function onLand(point: Pt): boolean {
-  return LAND.some((polygon) => inside(point, polygon));
+export function onLand(point: Point): boolean {
+  return LAND.some((outline) => insidePolygon(point, outline));
 }
 
 export interface Speck {
@@ -132,7 +150,7 @@ export function latticeSpeck(t: number): Speck {
 }
 
 /** People live on land: of the 90 lattice specks, those that fall on a continent. */
-export const SPECKS: readonly Speck[] = Array.from({ length: 90 }, (_, t) => latticeSpeck(t)).filter((s) => onLand([s.x, s.y]));
+export const SPECKS: readonly Speck[] = Array.from({ length: 90 }, (_, t) => latticeSpeck(t)).filter(onLand);
 
 export const POPULATION_DISTRIBUTION_FRAME: FrameTexts = {
   title: '人口分布',

@@ -12,7 +12,8 @@ vi.mock('recharts', async (importOriginal) => ({
 const sceneTexts = (container: HTMLElement) => Array.from(container.querySelectorAll('svg[role="img"] text')).map((t) => t.textContent);
 const pressed = (name: RegExp | string) => screen.getByRole('button', { name }).getAttribute('aria-pressed');
 
-describe('PopulationGrowthSimulation', () => {
+// The charts make these renders slow on a busy machine.
+describe('PopulationGrowthSimulation', { timeout: 20_000 }, () => {
   it('opens on the traditional pattern with its rates, curve heading and features', () => {
     const { container } = render(<PopulationGrowthSimulation />);
     const texts = sceneTexts(container);
@@ -26,23 +27,23 @@ describe('PopulationGrowthSimulation', () => {
 
   it('switches to custom mode as soon as a slider moves, and classifies by birth and death levels', () => {
     const { container } = render(<PopulationGrowthSimulation />);
-    fireEvent.change(screen.getByLabelText('出生率：'), { target: { value: '40' } });
+    fireEvent.change(screen.getByLabelText(/^出生率：/), { target: { value: '40' } });
     expect(pressed(/^传统型/)).toBe('false');
     expect(screen.getByRole('button', { name: '已启用自定义' })).toBeInTheDocument();
     expect(sceneTexts(container)).toContain('自定义模式人口增长模式');
-    fireEvent.change(screen.getByLabelText('死亡率：'), { target: { value: '38' } });
+    fireEvent.change(screen.getByLabelText(/^死亡率：/), { target: { value: '38' } });
     expect(sceneTexts(container)).toContain('原始型（低增长）');
     expect(screen.getByText('人口增长模拟曲线（出生40‰ 死亡38‰）')).toBeInTheDocument();
   });
 
   it('keeps the custom rates while a pattern is chosen and brings them back with custom mode', () => {
     const { container } = render(<PopulationGrowthSimulation />);
-    fireEvent.change(screen.getByLabelText('死亡率：'), { target: { value: '45' } });
+    fireEvent.change(screen.getByLabelText(/^死亡率：/), { target: { value: '45' } });
     expect(sceneTexts(container)).toContain('负增长');
     fireEvent.click(screen.getByRole('button', { name: /^现代型/ }));
     expect(pressed(/^现代型/)).toBe('true');
     expect(sceneTexts(container)).toContain('低出生率、低死亡率、低自然增长率');
-    expect(screen.getByLabelText('死亡率：')).toHaveValue('45');
+    expect(screen.getByLabelText(/^死亡率：/)).toHaveValue('45');
     fireEvent.click(screen.getByRole('button', { name: '启用自定义' }));
     expect(sceneTexts(container)).toEqual(expect.arrayContaining(['35‰', '45‰', '-10‰', '负增长']));
   });

@@ -1,20 +1,22 @@
 import { memo, useCallback, useMemo, useState } from 'react';
 import { Bar, BarChart, CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import { roundHalfUp } from '../../../lib/format';
 import { prefersReducedMotion } from '../../../lib/hooks';
-import { SliderControl } from '../../../lib/SliderControl';
+import { ChoiceButtons, IDLE, SELECTED } from '../../shared/ChoiceButtons';
+import { EndMarkSlider } from '../../shared/EndMarkSlider';
 import { framedView } from '../../shared/SceneFrame';
 import { SceneCard } from '../../shared/SceneCard';
-import { Loop } from '../../shared/Loop';
-import { AccentBullets, AccentChoice, TopicPanel } from '../../shared/TopicPanels';
+import { Animate, SmilSvg } from '../../shared/smil';
+import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
-  BAR_SCALE,
   DEFAULT_STATE,
   KEY_POINTS,
   PATTERNS,
   POPULATION_GROWTH_FRAME,
   RATE_RANGE,
+  barHeight,
   growthType,
   pattern,
   populationCurve,
@@ -30,6 +32,8 @@ import {
 export const PopulationGrowthSimulation = framedView('PopulationGrowthSimulation', POPULATION_GROWTH_FRAME, PopulationGrowthContent);
 
 export default PopulationGrowthSimulation;
+
+const PATTERN_CHOICES = PATTERNS.map((p) => ({ key: p.key, label: p.name, detail: `出生${p.birth}‰ 死亡${p.death}‰` }));
 
 function PopulationGrowthContent() {
   const [state, setState] = useState<GrowthState>(DEFAULT_STATE);
@@ -50,23 +54,25 @@ function PopulationGrowthContent() {
         <GrowthScene rates={current} title={title} caption={caption} />
       </SceneCard>
 
-      <div className="grid grid-cols-3 gap-2" role="group" aria-label="人口增长模式">
-        {PATTERNS.map((p) => (
-          <AccentChoice key={p.key} selected={!state.custom && state.pattern === p.key} onSelect={() => choose(p.key)}>
-            <span className="block text-sm font-bold">{p.name}</span>
-            <span className="block text-xs opacity-80">
-              出生{p.birth}‰ 死亡{p.death}‰
-            </span>
-          </AccentChoice>
-        ))}
-      </div>
+      <ChoiceButtons
+        label="人口增长模式"
+        choices={PATTERN_CHOICES}
+        value={state.custom ? null : state.pattern}
+        onChange={choose}
+        className="grid grid-cols-3 gap-2"
+      />
 
       <section className="control-panel">
         <div className="flex flex-wrap items-center justify-between gap-2">
           <h4 className="text-sm font-bold">自定义出生率和死亡率</h4>
-          <AccentChoice selected={state.custom} onSelect={toggleCustom} className="!py-1 text-sm">
+          <button
+            type="button"
+            aria-pressed={state.custom}
+            onClick={toggleCustom}
+            className={`rounded-xl border px-3 py-1 text-sm font-semibold transition ${state.custom ? SELECTED : IDLE}`}
+          >
             {state.custom ? '已启用自定义' : '启用自定义'}
-          </AccentChoice>
+          </button>
         </div>
         <div className="grid gap-4 sm:grid-cols-2">
           <RateSlider label="出生率：" value={state.customBirth} onChange={setBirth} />
@@ -80,15 +86,11 @@ function PopulationGrowthContent() {
   );
 }
 
+const RATE_ENDS = [rateText(RATE_RANGE.min), rateText(RATE_RANGE.max)] as const;
+
 const RateSlider = memo(function RateSlider({ label, value, onChange }: { label: string; value: number; onChange: (v: number) => void }) {
   return (
-    <div>
-      <SliderControl label={label} value={value} min={RATE_RANGE.min} max={RATE_RANGE.max} step={RATE_RANGE.step} display={rateText(value)} onChange={onChange} />
-      <div className="flex justify-between text-xs text-[var(--text-tertiary)]">
-        <span>{rateText(RATE_RANGE.min)}</span>
-        <span>{rateText(RATE_RANGE.max)}</span>
-      </div>
-    </div>
+    <EndMarkSlider label={`${label}${rateText(value)}`} value={value} min={RATE_RANGE.min} max={RATE_RANGE.max} step={RATE_RANGE.step} ends={RATE_ENDS} onChange={onChange} />
   );
 });
 
@@ -103,11 +105,12 @@ interface GrowthSceneProps {
 const GrowthScene = memo(function GrowthScene({ rates: { birth, death, increase }, title, caption }: GrowthSceneProps) {
   const ids = useSvgIds('birthFill');
   const halfWidths = schematicHalfWidths(birth, death);
-  const birthHeight = BAR_SCALE * birth;
-  const shortBirth = 0.85 * birthHeight;
-  const increaseHeight = BAR_SCALE * Math.max(0, increase);
+  const birthHeight = barHeight(birth);
+  const shortBirth = roundHalfUp(0.85 * birthHeight, 2);
+  const deathHeight = barHeight(death);
+  const increaseHeight = barHeight(Math.max(0, increase));
   return (
-    <svg viewBox="0 0 600 280" className="h-auto w-full max-w-3xl" role="img" aria-label="出生率、死亡率、自然增长率与年龄结构示意">
+    <SmilSvg viewBox="0 0 600 280" className="h-auto w-full max-w-3xl" role="img" aria-label="出生率、死亡率、自然增长率与年龄结构示意">
       <defs>
         <linearGradient id={ids.birthFill} x1="0" y1="1" x2="0" y2="0">
           <stop offset="0%" stopColor="#22c55e" />
@@ -125,7 +128,7 @@ const GrowthScene = memo(function GrowthScene({ rates: { birth, death, increase 
         <line x1={PYRAMID_CENTRE} y1={16} x2={PYRAMID_CENTRE} y2={176} stroke="#64748b" />
         {halfWidths.map((h, k) => (
           <g key={k} opacity={0.75}>
-            <Loop attr="opacity" values="0.55;0.9;0.55" dur={1.6 + 0.08 * k} />
+            <Animate attributeName="opacity" values="0.55;0.9;0.55" dur={`${(1.6 + 0.08 * k).toFixed(2)}s`} />
             <rect x={PYRAMID_CENTRE - h} y={166 - 18 * k} width={h} height={12} rx={4} fill="#38bdf8" />
             <rect x={PYRAMID_CENTRE} y={166 - 18 * k} width={h} height={12} rx={4} fill="#f472b6" />
           </g>
@@ -134,22 +137,22 @@ const GrowthScene = memo(function GrowthScene({ rates: { birth, death, increase 
 
       <g transform="translate(260 60)">
         <rect x={0} y={180 - birthHeight} width={60} height={birthHeight} rx={8} fill={`url(#${ids.birthFill})`} data-pulse="birth">
-          <Loop attr="height" values={`${birthHeight};${shortBirth};${birthHeight}`} dur={1.8} />
-          <Loop attr="y" values={`${180 - birthHeight};${180 - shortBirth};${180 - birthHeight}`} dur={1.8} />
+          <Animate attributeName="height" values={`${birthHeight};${shortBirth};${birthHeight}`} dur="1.8s" />
+          <Animate attributeName="y" values={`${180 - birthHeight};${180 - shortBirth};${180 - birthHeight}`} dur="1.8s" />
         </rect>
         <BarLabels label="出生率" value={rateText(birth)} valueY={175 - birthHeight} color="#22c55e" />
       </g>
 
       <g transform="translate(380 60)">
-        <rect x={0} y={180 - BAR_SCALE * death} width={60} height={BAR_SCALE * death} rx={8} fill="#ef4444" />
-        <BarLabels label="死亡率" value={rateText(death)} valueY={175 - BAR_SCALE * death} color="#ef4444" />
+        <rect x={0} y={180 - deathHeight} width={60} height={deathHeight} rx={8} fill="#ef4444" />
+        <BarLabels label="死亡率" value={rateText(death)} valueY={175 - deathHeight} color="#ef4444" />
       </g>
 
       <g transform="translate(500 60)">
         <rect x={0} y={180 - increaseHeight} width={60} height={increaseHeight} rx={8} fill="#38bdf8" />
         <circle cx={30} cy={180 - increaseHeight} r={6} fill="none" stroke="#bae6fd" strokeWidth={2} opacity={0.8}>
-          <Loop attr="r" values="6;14;6" dur={1.4} />
-          <Loop attr="opacity" values="0.8;0.15;0.8" dur={1.4} />
+          <Animate attributeName="r" values="6;14;6" dur="1.4s" />
+          <Animate attributeName="opacity" values="0.8;0.15;0.8" dur="1.4s" />
         </circle>
         <BarLabels label="自然增长率" value={rateText(increase)} valueY={175 - increaseHeight} color="#3b82f6" />
       </g>
@@ -158,7 +161,7 @@ const GrowthScene = memo(function GrowthScene({ rates: { birth, death, increase 
       <text x={300} y={276} fontSize={12} fill="#cbd5e1" textAnchor="middle">
         {caption}
       </text>
-    </svg>
+    </SmilSvg>
   );
 });
 

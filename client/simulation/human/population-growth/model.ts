@@ -136,6 +136,11 @@ export function schematicHalfWidths(birth: number, death: number): number[] {
  */
 export const BAR_SCALE = 3.6;
 
+/** Height of a rate bar in scene units. */
+export function barHeight(rate: number): number {
+  return roundHalfUp(BAR_SCALE * rate, 2);
+}
+
 export function rateText(value: number): string {
   return `${value}‰`;
 }

@@ -1,10 +1,10 @@
 import { memo, useState } from 'react';
-import { prefersReducedMotion } from '../../../lib/hooks';
 import { framedView } from '../../shared/SceneFrame';
 import { SceneCard } from '../../shared/SceneCard';
-import { Loop, LoopAlong } from '../../shared/Loop';
+import { Animate, AnimateMotion, DashFlow, SmilSvg, useSmilAllowed } from '../../shared/smil';
 import { StarField } from '../../shared/svg';
-import { AccentBullets, RingChoice, TopicPanel } from '../../shared/TopicPanels';
+import { TintedChoice } from '../../shared/TintedChoice';
+import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
 import {
   DEFAULT_GROUP,
   DESTINATION,
@@ -37,7 +37,7 @@ function PopulationMigrationContent() {
 
       <div className="grid grid-cols-2 gap-3">
         {FACTOR_GROUPS.map((g) => (
-          <RingChoice key={g.key} selected={group === g.key} onSelect={() => setGroup(g.key)} style={{ backgroundColor: `${g.color}20` }}>
+          <TintedChoice key={g.key} color={g.color} alpha="20" selected={group === g.key} onSelect={() => setGroup(g.key)}>
             <span className="mb-2 block text-sm font-bold">{g.name}</span>
             {g.items.map((item) => (
               <span key={item} className="flex items-center gap-2 text-sm text-[var(--text-secondary)]">
@@ -45,7 +45,7 @@ function PopulationMigrationContent() {
                 {item}
               </span>
             ))}
-          </RingChoice>
+          </TintedChoice>
         ))}
       </div>
 
@@ -67,9 +67,8 @@ function PopulationMigrationContent() {
 
 /** The whole scene is fixed; its motion is declarative, so it renders once per visit. */
 const MigrationScene = memo(function MigrationScene() {
-  const still = prefersReducedMotion();
   return (
-    <svg viewBox="0 0 600 280" className="h-auto w-full max-w-3xl" role="img" aria-label="人口从迁出地流向迁入地的推拉示意">
+    <SmilSvg viewBox="0 0 600 280" className="h-auto w-full max-w-3xl" role="img" aria-label="人口从迁出地流向迁入地的推拉示意">
       <StarField stars={SPECKS} fill="#e0f2fe" />
       <text x={300} y={25} fontSize={16} fontWeight={700} fill="#e0f2fe" textAnchor="middle">
         人口迁移推拉理论
@@ -80,7 +79,7 @@ const MigrationScene = memo(function MigrationScene() {
       {FLOW_ARCS.map((arc) => (
         <g key={arc.from.y}>
           <path d={arcPath(arc)} fill="none" stroke="#22d3ee" strokeWidth={3} strokeDasharray="12 10">
-            <Loop attr="stroke-dashoffset" values="22;0" dur={arc.dashSeconds} />
+            <DashFlow from={22} dur={`${arc.dashSeconds}s`} />
           </path>
           <polygon points={arrowHead(arc).map((p) => `${p.x},${p.y}`).join(' ')} fill="#22d3ee" />
         </g>
@@ -89,15 +88,7 @@ const MigrationScene = memo(function MigrationScene() {
       <text x={300} y={94} fontSize={11} fill="#67e8f9" textAnchor="middle">
         人口迁移流
       </text>
-      {MIGRANTS.map((m, i) => {
-        const rest = still ? restingMigrant(i) : { x: 0, y: 0 };
-        return (
-          <circle key={i} cx={rest.x} cy={rest.y} r={5} fill="#ffffff" data-migrant="">
-            {/* Started one cycle early, so every migrant is on its arc from the first frame. */}
-            <LoopAlong path={arcPath(FLOW_ARCS[m.arc])} dur={MIGRANT_SECONDS} begin={m.begin - MIGRANT_SECONDS} />
-          </circle>
-        );
-      })}
+      <Migrants />
 
       <rect x={240} y={180} width={120} height={40} rx={10} fill="#0f172a" stroke="#334155" />
       <text x={300} y={205} fontSize={12} fill="#e2e8f0" textAnchor="middle">
@@ -106,16 +97,33 @@ const MigrationScene = memo(function MigrationScene() {
       <text x={300} y={240} fontSize={9} fill="#94a3b8" textAnchor="middle">
         距离、政策、文化差异等会降低迁移强度
       </text>
-    </svg>
+    </SmilSvg>
   );
 });
+
+function Migrants() {
+  const moving = useSmilAllowed();
+  return (
+    <>
+      {MIGRANTS.map((m, i) => {
+        const rest = moving ? { x: 0, y: 0 } : restingMigrant(i);
+        return (
+          <circle key={i} cx={rest.x} cy={rest.y} r={5} fill="#ffffff" data-migrant="">
+            {/* Started one cycle early, so every migrant is on its arc from the first frame. */}
+            <AnimateMotion path={arcPath(FLOW_ARCS[m.arc])} dur={`${MIGRANT_SECONDS}s`} begin={`${(m.begin - MIGRANT_SECONDS).toFixed(2)}s`} />
+          </circle>
+        );
+      })}
+    </>
+  );
+}
 
 function PlaceGlyph({ place }: { place: Place }) {
   return (
     <g transform={`translate(${place.centre.x} ${place.centre.y})`}>
       <circle r={70} fill={place.fill} stroke={place.stroke} strokeWidth={2} />
       <circle r={57} fill={place.stroke} opacity={0.12}>
-        <Loop attr="r" values="48;66;48" dur={2} />
+        <Animate attributeName="r" values="48;66;48" dur="2s" />
       </circle>
       <text y={-50} fontSize={12} fontWeight={700} fill={place.titleColor} textAnchor="middle">
         {place.title}

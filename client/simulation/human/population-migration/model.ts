@@ -1,5 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
-import { bezierPoint, type Point } from '../../shared/bezier';
+import { pathData, segmentPoint, type Point } from '../../shared/geometry';
 import { latticeStars, type FrameTexts } from '../../shared/model';
 
 export type FactorKey = 'push' | 'pull';
@@ -18,7 +18,6 @@ export const FACTOR_GROUPS: readonly FactorGroup[] = [
 
 export const DEFAULT_GROUP: FactorKey = 'push';
 
-export type { Point };
 
 export interface FlowArc {
   from: Point;
@@ -35,7 +34,7 @@ export const FLOW_ARCS: readonly [FlowArc, FlowArc] = [
 ];
 
 export function arcPath({ from, control, to }: FlowArc): string {
-  return `M ${from.x} ${from.y} Q ${control.x} ${control.y} ${to.x} ${to.y}`;
+  return pathData({ from, segments: [{ kind: 'quad', c: control, to }] });
 }
 
 /**
@@ -56,7 +55,8 @@ export function arrowHead({ control, to }: FlowArc, length = 10, width = 7): Poi
 
 /** The point a fraction t (0 to 1) of the way along an arc. */
 export function arcPoint({ from, control, to }: FlowArc, t: number): Point {
-  return bezierPoint([from, control, to], t);
+  const p = segmentPoint(from, { kind: 'quad', c: control, to }, t);
+  return { x: roundHalfUp(p.x, 2), y: roundHalfUp(p.y, 2) };
 }
 
 export const MIGRANT_COUNT = 9;

@@ -2,8 +2,8 @@ import { memo, useCallback, useState, type CSSProperties } from 'react';
 import { formatFixed } from '../../../lib/format';
 import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { SliderControl } from '../../../lib/SliderControl';
+import { SELECTED } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
-import { ACCENT_FILL } from '../../shared/TopicPanels';
 import {
   AUTOPLAY_MS,
   HEAT_ISLAND_FRAME,
@@ -50,7 +50,7 @@ function UrbanHeatIslandContent() {
           type="button"
           onClick={toggleAutoplay}
           aria-pressed={state.autoplay}
-          className={`rounded-2xl px-4 py-3 font-bold shadow-sm transition hover:brightness-110 ${ACCENT_FILL}`}
+          className={`rounded-2xl px-4 py-3 font-bold shadow-sm transition hover:brightness-110 ${SELECTED}`}
         >
           {state.autoplay ? '停止情境播放' : '自动播放情境'}
         </button>

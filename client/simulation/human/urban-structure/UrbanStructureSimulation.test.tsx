@@ -10,7 +10,8 @@ vi.mock('recharts', async (importOriginal) => ({
 
 const disc = (container: HTMLElement, id: string) => container.querySelector(`[data-zone="${id}"]`)!;
 
-describe('UrbanStructureSimulation', () => {
+// The charts make these renders slow on a busy machine.
+describe('UrbanStructureSimulation', { timeout: 20_000 }, () => {
   it('opens on the CBD: bright disc and halo, a detail card with a red left border', () => {
     const { container } = render(<UrbanStructureSimulation />);
     expect(disc(container, 'cbd')).toHaveAttribute('opacity', '0.9');

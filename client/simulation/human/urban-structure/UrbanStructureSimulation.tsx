@@ -3,8 +3,9 @@ import { CartesianGrid, Legend, Line, LineChart, ReferenceArea, ReferenceLine, R
 import { prefersReducedMotion } from '../../../lib/hooks';
 import { framedView } from '../../shared/SceneFrame';
 import { SceneCard } from '../../shared/SceneCard';
-import { Loop, LoopAlong } from '../../shared/Loop';
-import { AccentBullets, RingChoice, TopicPanel } from '../../shared/TopicPanels';
+import { Animate, AnimateMotion, SmilSvg, useSmilAllowed } from '../../shared/smil';
+import { TintedChoice } from '../../shared/TintedChoice';
+import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import {
   AGRICULTURAL_RENT,
@@ -36,12 +37,12 @@ function UrbanStructureContent() {
 
       <div className="grid grid-cols-2 gap-2 md:grid-cols-4" role="group" aria-label="城市功能区">
         {ZONES.map((z) => (
-          <RingChoice key={z.id} selected={selected === z.id} onSelect={() => setSelected(z.id)} style={{ backgroundColor: `${z.color}30` }}>
+          <TintedChoice key={z.id} color={z.color} alpha="30" selected={selected === z.id} onSelect={() => setSelected(z.id)}>
             <span className="flex items-center gap-2 text-sm font-semibold">
               <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ backgroundColor: z.color }} aria-hidden="true" />
               {z.name}
             </span>
-          </RingChoice>
+          </TintedChoice>
         ))}
       </div>
 
@@ -97,7 +98,7 @@ const RingScene = memo(function RingScene({ selected, onSelect }: RingSceneProps
   // Largest first, so each smaller disc lies on top and takes the clicks inside it.
   const discs = ZONES.map((z, i) => ({ zone: z, radius: RING_RADII[i] })).reverse();
   return (
-    <svg viewBox="0 0 500 320" className="h-auto w-full max-w-2xl" role="img" aria-label="城市同心圆功能分区示意">
+    <SmilSvg viewBox="0 0 500 320" className="h-auto w-full max-w-2xl" role="img" aria-label="城市同心圆功能分区示意">
       <text x={250} y={25} fontSize={16} fontWeight={700} fill="#e0f2fe" textAnchor="middle">
         城市功能分区模式
       </text>
@@ -115,16 +116,16 @@ const RingScene = memo(function RingScene({ selected, onSelect }: RingSceneProps
         />
       ))}
       <circle cx={CENTRE.x} cy={CENTRE.y} r={40} fill="none" stroke="#fca5a5" strokeWidth={2} opacity={selected === 'cbd' ? 0.9 : 0.3} pointerEvents="none" data-halo="">
-        <Loop attr="r" values="34;46;34" dur={2} />
+        <Animate attributeName="r" values="34;46;34" dur="2s" />
       </circle>
       <StaticOverlay />
-    </svg>
+    </SmilSvg>
   );
 });
 
 /** Labels, roads and commuters: fixed, drawn once per visit, and never in the way of a click. */
 const StaticOverlay = memo(function StaticOverlay() {
-  const still = prefersReducedMotion();
+  const still = !useSmilAllowed();
   return (
     <g pointerEvents="none">
       {RING_LABELS.map((l) => (
@@ -138,7 +139,7 @@ const StaticOverlay = memo(function StaticOverlay() {
       {COMMUTERS.map((c) => (
         <circle key={`${c.x},${c.y}`} cx={still ? c.x : 0} cy={still ? c.y : 0} r={4} fill="#f8fafc" data-commuter="">
           {/* Started one trip early, so every commuter is on its way from the first frame. */}
-          <LoopAlong path={`M ${c.x} ${c.y} L ${CENTRE.x} ${CENTRE.y}`} dur={COMMUTER_SECONDS} begin={c.begin - COMMUTER_SECONDS} />
+          <AnimateMotion path={`M ${c.x} ${c.y} L ${CENTRE.x} ${CENTRE.y}`} dur={`${COMMUTER_SECONDS}s`} begin={`${(c.begin - COMMUTER_SECONDS).toFixed(2)}s`} />
         </circle>
       ))}
     </g>

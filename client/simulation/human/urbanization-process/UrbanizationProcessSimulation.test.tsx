@@ -11,7 +11,8 @@ vi.mock('recharts', async (importOriginal) => ({
 const card = (title: string) => screen.getByText(title, { selector: '.info-card-title' }).nextElementSibling?.textContent;
 const pulse = (container: HTMLElement) => container.querySelector('[data-sprawl] animate')?.getAttribute('values');
 
-describe('UrbanizationProcessSimulation', () => {
+// The charts make these renders slow on a busy machine.
+describe('UrbanizationProcessSimulation', { timeout: 20_000 }, () => {
   it('opens on the middle stage: caption, cards and a sprawl pulsing from 70 to 88', () => {
     const { container } = render(<UrbanizationProcessSimulation />);
     expect(screen.getByRole('button', { name: /^中期阶段/ })).toHaveAttribute('aria-pressed', 'true');

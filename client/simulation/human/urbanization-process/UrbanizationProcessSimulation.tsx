@@ -2,9 +2,10 @@ import { memo, useState } from 'react';
 import { CartesianGrid, Line, LineChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
 import { prefersReducedMotion } from '../../../lib/hooks';
 import { framedView } from '../../shared/SceneFrame';
+import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { SceneCard } from '../../shared/SceneCard';
-import { Loop, LoopAlong } from '../../shared/Loop';
-import { AccentBullets, AccentChoice, TopicPanel } from '../../shared/TopicPanels';
+import { Animate, AnimateMotion, DashFlow, SmilSvg, useSmilAllowed } from '../../shared/smil';
+import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import {
   CITY_BLOCK,
@@ -30,13 +31,15 @@ export const UrbanizationProcessSimulation = framedView('UrbanizationProcessSimu
 
 export default UrbanizationProcessSimulation;
 
+const STAGE_CHOICES = STAGES.map((s) => ({ key: s.key, label: s.name, detail: s.rate }));
+
 function UrbanizationProcessContent() {
   const [selected, setSelected] = useState<StageKey>(DEFAULT_STAGE);
   const current = stage(selected);
   return (
     <>
       <SceneCard backdrop="sky-emerald">
-        <svg viewBox="0 0 640 280" className="h-auto w-full max-w-3xl" role="img" aria-label="乡村人口向城市迁移、城市建成区扩展示意">
+        <SmilSvg viewBox="0 0 640 280" className="h-auto w-full max-w-3xl" role="img" aria-label="乡村人口向城市迁移、城市建成区扩展示意">
           <Sprawl key={current.key} stage={current} />
           <CityAndCountry />
           <text x={320} y={28} fontSize={16} fontWeight={700} fill="#e0f2fe" textAnchor="middle">
@@ -45,19 +48,12 @@ function UrbanizationProcessContent() {
           <text x={320} y={76} fontSize={13} fill="#bae6fd" textAnchor="middle">
             {current.name}：{current.features}
           </text>
-        </svg>
+        </SmilSvg>
       </SceneCard>
 
       <LevelChart />
 
-      <div className="grid grid-cols-3 gap-2" role="group" aria-label="城市化阶段">
-        {STAGES.map((s) => (
-          <AccentChoice key={s.key} selected={selected === s.key} onSelect={() => setSelected(s.key)}>
-            <span className="block text-sm font-bold">{s.name}</span>
-            <span className="block text-xs opacity-80">{s.rate}</span>
-          </AccentChoice>
-        ))}
-      </div>
+      <ChoiceButtons label="城市化阶段" choices={STAGE_CHOICES} value={selected} onChange={setSelected} className="grid grid-cols-3 gap-2" />
 
       <div className="grid gap-3 sm:grid-cols-3">
         <div className="info-card">
@@ -96,14 +92,14 @@ function UrbanizationProcessContent() {
 function Sprawl({ stage: { sprawl } }: { stage: Stage }) {
   return (
     <circle cx={SPRAWL_CENTRE.x} cy={SPRAWL_CENTRE.y} r={sprawl.rest} fill="#38bdf8" opacity={0.12} data-sprawl="">
-      <Loop attr="r" values={`${sprawl.min};${sprawl.max};${sprawl.min}`} dur={2.4} />
+      <Animate attributeName="r" values={`${sprawl.min};${sprawl.max};${sprawl.min}`} dur="2.4s" />
     </circle>
   );
 }
 
 /** Countryside, city and the migrants' road: fixed, drawn once per visit. */
 const CityAndCountry = memo(function CityAndCountry() {
-  const still = prefersReducedMotion();
+  const still = !useSmilAllowed();
   return (
     <g>
       <rect x={38} y={185} width={230} height={42} rx={18} fill="#166534" />
@@ -118,14 +114,14 @@ const CityAndCountry = memo(function CityAndCountry() {
         城市建成区
       </text>
       <path d={MIGRATION_PATH} fill="none" stroke="#facc15" strokeWidth={4} strokeDasharray="10 8">
-        <Loop attr="stroke-dashoffset" values="36;0" dur={1.2} />
+        <DashFlow from={36} dur="1.2s" />
       </path>
       {MIGRANT_BEGINS.map((begin, k) => {
         const rest = still ? restingMigrant(k) : { x: 0, y: 0 };
         return (
           <circle key={begin} cx={rest.x} cy={rest.y} r={5} fill="#f8fafc" data-migrant="">
             {/* Started one trip early, so every migrant is on the road from the first frame. */}
-            <LoopAlong path={MIGRATION_PATH} dur={MIGRANT_SECONDS} begin={begin - MIGRANT_SECONDS} />
+            <AnimateMotion path={MIGRATION_PATH} dur={`${MIGRANT_SECONDS}s`} begin={`${(begin - MIGRANT_SECONDS).toFixed(2)}s`} />
           </circle>
         );
       })}

@@ -1,5 +1,5 @@
 import { roundHalfUp } from '../../../lib/format';
-import { bezierPoint, type Point } from '../../shared/bezier';
+import { pathData, pt, segmentPoint, type Point, type SegmentPath } from '../../shared/geometry';
 import type { FrameTexts } from '../../shared/model';
 
 export type StageKey = 'initial' | 'acceleration' | 'late';
@@ -90,14 +90,12 @@ export function percentText(value: number): string {
 // ---- Scene ----
 
 /** The migrants' road from the countryside to the city, a cubic curve. */
-export const MIGRATION_ROUTE: readonly Point[] = [
-  { x: 182, y: 184 },
-  { x: 270, y: 88 },
-  { x: 346, y: 88 },
-  { x: 438, y: 154 },
-];
+export const MIGRATION_ROUTE: SegmentPath = {
+  from: pt(182, 184),
+  segments: [{ kind: 'cubic', c1: pt(270, 88), c2: pt(346, 88), to: pt(438, 154) }],
+};
 
-export const MIGRATION_PATH = 'M182 184 C270 88 346 88 438 154';
+export const MIGRATION_PATH = pathData(MIGRATION_ROUTE);
 export const MIGRANT_SECONDS = 3.2;
 
 /** Twelve migrants, 0.16 s apart. */
@@ -105,7 +103,8 @@ export const MIGRANT_BEGINS: readonly number[] = Array.from({ length: 12 }, (_, 
 
 /** Where migrant k stands when nothing moves: spread evenly along the road. */
 export function restingMigrant(k: number): Point {
-  return bezierPoint(MIGRATION_ROUTE, k / MIGRANT_BEGINS.length);
+  const p = segmentPoint(MIGRATION_ROUTE.from, MIGRATION_ROUTE.segments[0], k / MIGRANT_BEGINS.length);
+  return { x: roundHalfUp(p.x, 2), y: roundHalfUp(p.y, 2) };
 }
 
 export const CITY_BLOCK = { x: 372, y: 165, width: 220, height: 62 } as const;
