@@ -2,6 +2,7 @@ import { memo, useCallback, useId, useMemo, useState } from 'react';
 import { useReducedMotion } from 'framer-motion';
 import { Bar, CartesianGrid, ComposedChart, Legend, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
 import { KeyPointList } from '../../shared/KeyPointList';
+import { ChoiceButton } from '../../shared/ChoiceButton';
 import { framedView } from '../../shared/SceneFrame';
 import { ClimateMap } from './ClimateMap';
 import {
@@ -71,12 +72,8 @@ function ClimateTypesContent() {
       </div>
 
       <div className="flex gap-2" role="group" aria-label="信息卡片">
-        <TabButton on={infoTab === 'theory'} onClick={() => setInfoTab('theory')}>
-          理论模型
-        </TabButton>
-        <TabButton on={infoTab === 'real'} onClick={() => setInfoTab('real')}>
-          真实数据
-        </TabButton>
+        <ChoiceButton selected={infoTab === 'theory'} onClick={() => setInfoTab('theory')} title="理论模型" className={TAB_CLASS} />
+        <ChoiceButton selected={infoTab === 'real'} onClick={() => setInfoTab('real')} title="真实数据" className={TAB_CLASS} />
       </div>
 
       {infoTab === 'theory' ? (
@@ -90,22 +87,7 @@ function ClimateTypesContent() {
   );
 }
 
-function TabButton({ on, onClick, children }: { on: boolean; onClick: () => void; children: string }) {
-  return (
-    <button
-      type="button"
-      aria-pressed={on}
-      onClick={onClick}
-      className={`rounded-lg px-4 py-1.5 text-sm font-semibold transition ${
-        on
-          ? 'bg-[var(--accent)] text-white dark:text-slate-950'
-          : 'border border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
-      }`}
-    >
-      {children}
-    </button>
-  );
-}
+const TAB_CLASS = 'rounded-lg px-4 py-1.5 text-sm';
 
 const TheoryCard = memo(function TheoryCard({ id }: { id: ClimateId }) {
   const type = climateType(id);

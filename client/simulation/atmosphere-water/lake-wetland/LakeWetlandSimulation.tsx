@@ -1,6 +1,7 @@
 import { memo, useState } from 'react';
 import { useReducedMotion } from 'framer-motion';
 import { LayeredScene } from '../../shared/LayeredScene';
+import { ChoiceButton } from '../../shared/ChoiceButton';
 import { framedView } from '../../shared/SceneFrame';
 import { pathData } from '../../shared/geometry';
 import { usePlayback } from '../../shared/usePlayback';
@@ -75,22 +76,15 @@ function LakeWetlandContent() {
 
       <div className="grid grid-cols-2 gap-2 lg:grid-cols-4" role="group" aria-label="水文情境">
         {SCENARIOS.map((s) => {
-          const on = s.key === key;
           return (
-            <button
+            <ChoiceButton
               key={s.key}
-              type="button"
-              aria-pressed={on}
+              selected={s.key === key}
               onClick={() => setKey(s.key)}
-              className={`rounded-xl border px-3 py-2 text-left transition ${
-                on
-                  ? 'border-transparent bg-[var(--accent)] text-white dark:text-slate-950'
-                  : 'border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
-              }`}
-            >
-              <span className="block font-bold">{s.name}</span>
-              <span className={`block text-xs ${on ? 'opacity-90' : 'text-[var(--text-secondary)]'}`}>{scenarioButtonText(s)}</span>
-            </button>
+              title={s.name}
+              caption={scenarioButtonText(s)}
+              className="rounded-xl px-3 py-2 text-left"
+            />
           );
         })}
       </div>

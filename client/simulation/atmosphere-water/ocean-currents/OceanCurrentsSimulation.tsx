@@ -1,5 +1,6 @@
 import { memo, useCallback, useState, type KeyboardEvent } from 'react';
 import { useReducedMotion } from 'framer-motion';
+import { ChoiceButton } from '../../shared/ChoiceButton';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { framedView } from '../../shared/SceneFrame';
 import { pathData, polygonPoints } from '../../shared/geometry';
@@ -43,18 +44,7 @@ function OceanCurrentsContent() {
 
       <div className="flex items-center gap-3 text-sm">
         <span className="font-semibold text-[var(--text-secondary)]">显示标签</span>
-        <button
-          type="button"
-          aria-pressed={showLabels}
-          onClick={toggleLabels}
-          className={`rounded-lg px-3 py-1 font-semibold transition ${
-            showLabels
-              ? 'bg-[var(--accent)] text-white dark:text-slate-950'
-              : 'border border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
-          }`}
-        >
-          {showLabels ? '显示' : '隐藏'}
-        </button>
+        <ChoiceButton selected={showLabels} onClick={toggleLabels} title={showLabels ? '显示' : '隐藏'} className="rounded-lg px-3 py-1" />
       </div>
 
       <div className="grid gap-2 sm:grid-cols-2" role="group" aria-label="洋流列表">

@@ -1,5 +1,6 @@
 import { memo, useState } from 'react';
 import { KeyPointList } from '../../shared/KeyPointList';
+import { ChoiceButton } from '../../shared/ChoiceButton';
 import { framedView } from '../../shared/SceneFrame';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
@@ -35,22 +36,15 @@ function RiverFeaturesContent() {
 
       <div className="grid grid-cols-2 gap-2 sm:grid-cols-4" role="group" aria-label="水文特征">
         {FEATURES.map((f) => {
-          const on = f.key === selected;
           return (
-            <button
+            <ChoiceButton
               key={f.key}
-              type="button"
-              aria-pressed={on}
+              selected={f.key === selected}
               onClick={() => setSelected(f.key)}
-              className={`rounded-xl border px-3 py-2 text-center transition ${
-                on
-                  ? 'border-transparent bg-[var(--accent)] text-white dark:text-slate-950'
-                  : 'border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
-              }`}
-            >
-              <span className="block font-bold">{f.name}</span>
-              <span className={`block text-xs ${on ? 'opacity-90' : 'text-[var(--text-secondary)]'}`}>{f.unit}</span>
-            </button>
+              title={f.name}
+              caption={f.unit}
+              className="rounded-xl px-3 py-2 text-center"
+            />
           );
         })}
       </div>

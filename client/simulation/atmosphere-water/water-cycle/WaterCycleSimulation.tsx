@@ -5,6 +5,7 @@ import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { useSimulationContext } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
 import { EndMarkSlider } from '../../shared/EndMarkSlider';
+import { ChoiceButton } from '../../shared/ChoiceButton';
 import { LayeredScene } from '../../shared/LayeredScene';
 import { pathData } from '../../shared/geometry';
 import { sunRays } from '../../shared/model';
@@ -98,24 +99,15 @@ export function WaterCycleSimulation() {
         <section className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)]">
           <div className="flex flex-wrap items-center justify-between gap-2 p-3">
             <div className="flex flex-wrap gap-2" role="group" aria-label="循环类型">
-              {CYCLE_TYPES.map((c) => {
-                const on = c.key === cycle;
-                return (
-                  <button
-                    key={c.key}
-                    type="button"
-                    aria-pressed={on}
-                    onClick={() => setCycle(c.key)}
-                    className={`rounded-lg px-3 py-1.5 text-sm font-semibold transition ${
-                      on
-                        ? 'bg-[var(--accent)] text-white shadow-md dark:text-slate-950'
-                        : 'border border-[var(--border-color)] bg-[var(--bg-primary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
-                    }`}
-                  >
-                    {c.name}
-                  </button>
-                );
-              })}
+              {CYCLE_TYPES.map((c) => (
+                <ChoiceButton
+                  key={c.key}
+                  selected={c.key === cycle}
+                  onClick={() => setCycle(c.key)}
+                  title={c.name}
+                  className="rounded-lg px-3 py-1.5 text-sm"
+                />
+              ))}
             </div>
             <div className="flex gap-2">
               {mode === 'experiment' ? (
