@@ -20,3 +20,21 @@ describe('disaster risk view', () => {
     await page.close();
   });
 });
+
+describe('regional development and resource galleries', () => {
+  it.each([
+    ['regional-strategy', 'pole'],
+    ['regional-industry-evolution', 'transition'],
+    ['river-basin-governance', 'basin'],
+    ['regional-characteristics', 'contrast'],
+    ['resource-exhausted-city', 'contrast'],
+    ['resource-transfer', 'transfer'],
+    ['climate-change', 'climate'],
+    ['carbon-cycle', 'distribution'],
+  ])('%s draws its %s scene without console errors', async (id, scene) => {
+    const { page, errors } = await openKnowledgeView(session(), id);
+    await page.locator(`[data-scene="${scene}"]`).first().waitFor();
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+});

@@ -1,5 +1,6 @@
 import type { SimulationLoader } from '../../data/simulationRegistry';
 
+const regional: SimulationLoader = () => import('./regional-development/RegionalDevelopmentSimulation');
 const resources: SimulationLoader = () => import('./resource-environment/ResourceEnvironmentSimulation');
 
 /** Human geography: knowledge id → view loader (each view its own chunk). */
@@ -30,4 +31,9 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'pollution-control': resources,
   'agriculture-location': () => import('./agriculture-location/AgricultureLocationSimulation'),
   'agriculture-types': () => import('./agriculture-location/AgricultureLocationSimulation'),
+  'regional-characteristics': regional,
+  'regional-strategy': regional,
+  'regional-industry-evolution': regional,
+  'river-basin-governance': regional,
+  'resource-exhausted-city': regional,
 };

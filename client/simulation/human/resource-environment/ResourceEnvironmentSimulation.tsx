@@ -1,42 +1,9 @@
 import type { ReactNode } from 'react';
 import { useParams } from 'react-router-dom';
 import { framedView } from '../../shared/SceneFrame';
-import { FlowingDashes, LabCard, LabHeader, LabScene, Particles, Pulse, PulseTransform } from '../../shared/lab';
-import { INDICATORS, SCENES, WRAPPED_FRAME, sceneFor, type IndicatorPanel, type SceneKey } from './model';
-
-function Label({ x, y, children, fill = '#e2e8f0', size = 15 }: { x: number; y: number; children: ReactNode; fill?: string; size?: number }) {
-  return (
-    <text x={x} y={y} fontSize={size} fontWeight={800} fill={fill} textAnchor="middle">
-      {children}
-    </text>
-  );
-}
-
-/** Fixed indicator bars that pulse between a lower and their full length: an illustration, not a computation. */
-function Indicators({ panel }: { panel: IndicatorPanel }) {
-  const originX = panel.box ? panel.x + 14 : panel.x;
-  const firstY = panel.box ? panel.y + 36 : panel.y;
-  return (
-    <g>
-      {panel.box ? <rect x={panel.x} y={panel.y} width={panel.box.width} height={panel.box.height} rx={16} fill="#020617" fillOpacity={0.7} stroke="#334155" /> : null}
-      {panel.rows.map((row, k) => {
-        const y = firstY + k * panel.gap;
-        const barX = (panel.box ? panel.x : panel.x) + panel.barX;
-        return (
-          <g key={row.label}>
-            <text x={originX} y={y + 8} fontSize={12} fontWeight={700} fill="#cbd5e1">
-              {row.label}
-            </text>
-            <rect x={barX} y={y} width={panel.track} height={9} rx={5} fill="#1e293b" />
-            <rect x={barX} y={y} width={row.full} height={9} rx={5} fill={row.color}>
-              <Pulse attr="width" from={row.full} to={row.low} dur={2 + panel.step * k} />
-            </rect>
-          </g>
-        );
-      })}
-    </g>
-  );
-}
+import { FlowingDashes, Particles, Pulse, PulseTransform } from '../../shared/lab';
+import { GalleryCard, Indicators, Label } from '../gallery';
+import { INDICATORS, SCENES, WRAPPED_FRAME, sceneFor, type SceneKey } from './model';
 
 function Hub({ x, y, r, color, label, k }: { x: number; y: number; r: number; color: string; label: string; k: number }) {
   return (
@@ -268,32 +235,11 @@ const DRAWINGS: Record<SceneKey, () => ReactNode> = {
 };
 
 export function ResourceSceneCard({ scene }: { scene: SceneKey }) {
-  const header = SCENES[scene];
   const Draw = DRAWINGS[scene];
   return (
-    <div data-scene={scene}>
-      <LabCard tone={header.tone} header={<LabHeader label={header.badge} title={header.title} subtitle={header.subtitle} tone={header.tone} />}>
-        <LabScene
-          background={header.background}
-          label={header.title}
-          backdrop={
-            header.glow ? (
-              <>
-                <defs>
-                  <radialGradient id={`glow-${scene}`} cx={`${header.glow.x}%`} cy={`${header.glow.y}%`} r="55%">
-                    <stop offset="0%" stopColor={header.glow.color} />
-                    <stop offset="100%" stopColor="transparent" />
-                  </radialGradient>
-                </defs>
-                <rect width={920} height={430} fill={`url(#glow-${scene})`} />
-              </>
-            ) : undefined
-          }
-        >
-          <Draw />
-        </LabScene>
-      </LabCard>
-    </div>
+    <GalleryCard id={scene} header={SCENES[scene]}>
+      <Draw />
+    </GalleryCard>
   );
 }
 

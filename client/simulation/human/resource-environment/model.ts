@@ -1,17 +1,9 @@
-import type { LabGradient, LabTone } from '../../shared/lab/model';
+import type { GalleryHeader, IndicatorPanel } from '../galleryModel';
 import type { FrameTexts } from '../../shared/model';
 
 export type SceneKey = 'distribution' | 'transfer' | 'pollution' | 'energy' | 'food' | 'biodiversity' | 'climate';
 
-export interface SceneHeader {
-  badge: string;
-  title: string;
-  subtitle: string;
-  tone: LabTone;
-  background: LabGradient;
-  /** A radial glow over the gradient, centred at (x %, y %). */
-  glow?: { color: string; x: number; y: number };
-}
+export type SceneHeader = GalleryHeader;
 
 export const SCENES: Readonly<Record<SceneKey, SceneHeader>> = {
   distribution: { badge: 'Resource Pattern', title: '资源分布', subtitle: '资源富集区、加工区和消费区空间错位。资源开发需要同时看富集程度、运输成本和生态承载力。', tone: 'amber', background: { angle: 135, stops: [['#451a03'], ['#0f172a', 50], ['#082f49']] } },
@@ -44,25 +36,6 @@ export const WRAPPED_FRAME: FrameTexts = {
   facts: ['资源富集区、加工区和消费区空间错位', '通过输水、输电、输气等通道实现资源跨区域调配', '污染物从源头排放、随风水扩散、进入治理设施'],
   tip: '通过URL参数切换不同子主题',
 };
-
-export interface IndicatorRow {
-  label: string;
-  full: number;
-  low: number;
-  color: string;
-}
-
-export interface IndicatorPanel {
-  x: number;
-  y: number;
-  gap: number;
-  barX: number;
-  track: number;
-  /** Seconds added per row to the pulse period. */
-  step: number;
-  box?: { width: number; height: number };
-  rows: readonly IndicatorRow[];
-}
 
 export const INDICATORS: Partial<Record<SceneKey, IndicatorPanel>> = {
   distribution: {
