@@ -103,13 +103,13 @@ const TheoryCard = memo(function TheoryCard({ id }: { id: ClimateId }) {
       style={{ borderLeft: `4px solid ${type.colour}` }}
       aria-label="理论模型"
     >
-      <h4 className="flex items-center gap-2 text-base font-bold">
+      <h3 className="flex items-center gap-2 text-base font-bold">
         <span className="inline-block h-3 w-3 rounded-sm" style={{ background: type.colour }} aria-hidden="true" />
         {type.name}气候
         <span className="rounded-full px-2 py-0.5 text-xs font-semibold" style={{ color: zoneColour, background: `${zoneColour}20` }}>
           {ZONE_BADGES[type.zone]}
         </span>
-      </h4>
+      </h3>
 
       <div>
         <div className="mb-1 text-sm font-semibold text-[var(--text-secondary)]">气温范围</div>
@@ -173,7 +173,7 @@ function RealDataCard({ city, onCity, animated }: { city: City; onCity: (name: s
   return (
     <section className="space-y-4 rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4" aria-label="真实数据">
       <div className="flex flex-wrap items-center justify-between gap-2">
-        <h4 className="text-base font-bold">中国主要城市气候数据</h4>
+        <h3 className="text-base font-bold">中国主要城市气候数据</h3>
         <label htmlFor={selectId} className="sr-only">
           选择城市
         </label>

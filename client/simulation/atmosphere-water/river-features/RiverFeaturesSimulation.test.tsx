@@ -16,7 +16,7 @@ describe('RiverFeaturesSimulation', () => {
     const { container } = renderView();
     expect(screen.getByRole('heading', { name: '河流水文特征', level: 2 })).toBeInTheDocument();
     expect(screen.getByRole('button', { name: '流量 m³/s' })).toHaveAttribute('aria-pressed', 'true');
-    expect(screen.getByRole('heading', { name: '流量', level: 4 })).toBeInTheDocument();
+    expect(screen.getByRole('heading', { name: '流量', level: 3 })).toBeInTheDocument();
     expect(screen.getByText('单位时间内通过河流某断面的水量')).toBeInTheDocument();
     const sketch = container.querySelector('svg')!.outerHTML;
 

@@ -50,7 +50,7 @@ function RiverFeaturesContent() {
       </div>
 
       <section className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4" aria-live="polite">
-        <h4 className="text-base font-bold">{current.name}</h4>
+        <h3 className="text-base font-bold">{current.name}</h3>
         <p className="mt-1 text-sm text-[var(--text-secondary)]">{current.definition}</p>
       </section>
 
