@@ -170,7 +170,7 @@ describe('continents', () => {
 
   it('keeps every densified step short, so straight segments follow the sphere', () => {
     for (const shape of CONTINENTS) {
-      for (let i = 1; i < shape.lon.length; i += 1) expect(Math.abs(shape.lon[i] - shape.lon[i - 1])).toBeLessThanOrEqual(3.0001);
+      for (let i = 1; i < shape.lon.length; i += 1) expect(Math.abs(shape.lon[i] - shape.lon[i - 1])).toBeLessThanOrEqual(4.0001);
     }
   });
 });

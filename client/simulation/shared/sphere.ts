@@ -207,7 +207,7 @@ export interface SurfaceShape {
   cap: { lat: number; lon: number; sinRadius: number | null };
 }
 
-export function surfaceShape(outline: readonly LonLat[], closed: boolean, maxStep = 3): SurfaceShape {
+export function surfaceShape(outline: readonly LonLat[], closed: boolean, maxStep = 4): SurfaceShape {
   // A closed shape goes counter-clockwise seen from outside (east to the right, north up), as outlinePath needs.
   let twiceArea = 0;
   outline.forEach((p, i) => {

@@ -206,7 +206,7 @@ function Continents({ theta }: { theta: number }) {
   return (
     <g>
       {paths.map((d, k) =>
-        d ? <path key={k} d={d} fillRule="evenodd" fill={LAND_TONES[k % 3].fill} opacity={LAND_TONES[k % 3].opacity} /> : null,
+        d ? <path key={k} d={d} fillRule="evenodd" fill={LAND_TONES[k % 3].fill} fillOpacity={LAND_TONES[k % 3].opacity} /> : null,
       )}
     </g>
   );

@@ -9,6 +9,7 @@ import { usePlayback } from '../../shared/usePlayback';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
   POLE_CENTER,
+  POLE_LAND,
   POLE_RADIUS,
   SIDE_CENTER,
   SIDE_RADIUS,
@@ -17,7 +18,6 @@ import {
   TICK_MS,
   advanceAngle,
   cityStates,
-  poleLand,
   rotationDefaults,
   rotationMetrics,
   rotationTexts,
@@ -205,7 +205,7 @@ function SideSurface({ angle }: { angle: number }) {
   return (
     <>
       <LandPaths paths={surface.land} colors={SIDE_LAND_COLORS} opacity={0.9} />
-      <path d={surface.meridians} fill="none" stroke="#ffffff" strokeWidth={1.2} opacity={0.28} />
+      <path d={surface.meridians} fill="none" stroke="#ffffff" strokeWidth={1.2} strokeOpacity={0.28} />
       <path d={SIDE_STILL.equator} fill="none" stroke="#ffffff" strokeWidth={1.5} strokeDasharray="7 7" opacity={0.7} />
     </>
   );
@@ -240,7 +240,10 @@ function NorthPolePanel({ angle }: { angle: number }) {
       <svg viewBox="0 0 260 260" width={192} height={192} className="mt-2" role="img" aria-label="从北极上空看地球逆时针转动">
         <PoleBack ids={ids} />
         <g clipPath={`url(#${ids.clip})`} transform={`translate(${POLE_CENTER} ${POLE_CENTER})`}>
-          <PoleLand angle={angle} />
+          {/* From above the pole the Earth's turn is a turn of the picture: counter-clockwise, −a in SVG's y-down degrees. */}
+          <g transform={`rotate(${-angle})`}>
+            <PoleLand />
+          </g>
         </g>
         <PoleFront />
       </svg>
@@ -273,16 +276,15 @@ const PoleBack = memo(function PoleBack({ ids }: { ids: PoleIds }) {
   );
 });
 
-/** The northern hemisphere's land, turned counter-clockwise by the rotation. */
-function PoleLand({ angle }: { angle: number }) {
-  const land = useMemo(() => poleLand(angle), [angle]);
-  return <LandPaths paths={land} colors={POLE_LAND_COLORS} opacity={0.85} />;
-}
+/** The northern hemisphere's land at the start; the parent group turns it. */
+const PoleLand = memo(function PoleLand() {
+  return <LandPaths paths={POLE_LAND} colors={POLE_LAND_COLORS} opacity={0.85} />;
+});
 
 function LandPaths({ paths, colors, opacity }: { paths: readonly (string | null)[]; colors: readonly string[]; opacity: number }) {
   return (
     <>
-      {paths.map((d, i) => (d ? <path key={i} d={d} fill={colors[i % colors.length]} fillRule="evenodd" opacity={opacity} /> : null))}
+      {paths.map((d, i) => (d ? <path key={i} d={d} fill={colors[i % colors.length]} fillRule="evenodd" fillOpacity={opacity} /> : null))}
     </>
   );
 }

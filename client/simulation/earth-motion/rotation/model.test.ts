@@ -11,7 +11,8 @@ import {
   cityState,
   cityStates,
   phaseOf,
-  poleLand,
+  POLE_LAND,
+  poleTurn,
   rotationDefaults,
   rotationMetrics,
   sideSurface,
@@ -155,7 +156,19 @@ describe('view from above the North Pole', () => {
     const later = toScreen(surfacePoint(POLE_FRAME, 45, 10), 1);
     // y down: counter-clockwise from the left goes down.
     expect(later.y).toBeGreaterThan(0);
-    expect(poleLand(0)).not.toEqual(poleLand(90));
+  });
+
+  it('turns the drawing from above the pole exactly as the Earth turns, so the start drawing can be rotated', () => {
+    for (const angle of [0, 30, 123, 250]) {
+      for (const [lat, h] of [[40, 0], [60, 100], [20, -75]]) {
+        const start = toScreen(surfacePoint(POLE_FRAME, lat, h), 96);
+        const turned = toScreen(surfacePoint(POLE_FRAME, lat, h + angle), 96);
+        const rotated = poleTurn(start, angle);
+        expect(rotated.x).toBeCloseTo(turned.x, 9);
+        expect(rotated.y).toBeCloseTo(turned.y, 9);
+      }
+    }
+    expect(POLE_LAND.some((d) => d !== null)).toBe(true);
   });
 });
 

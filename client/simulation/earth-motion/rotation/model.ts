@@ -221,7 +221,16 @@ export const POLE_FRAME = poleViewFrame('left');
 export const POLE_CENTER = 130;
 export const POLE_RADIUS = 96;
 
-/** The land seen from above the North Pole, relative to the centre. */
-export function poleLand(angle: number): (string | null)[] {
-  return CONTINENTS.map((shape) => shapeOutline(POLE_FRAME, shape, angle, POLE_RADIUS));
+/**
+ * The land seen from above the North Pole at the start, relative to the
+ * centre. Seen from there the Earth's turn is a turn of the picture itself,
+ * so after a turn of a° the land is this drawing rotated a° counter-clockwise.
+ */
+export const POLE_LAND: readonly (string | null)[] = CONTINENTS.map((shape) => shapeOutline(POLE_FRAME, shape, 0, POLE_RADIUS));
+
+/** Where a point drawn from above the North Pole stands after the Earth has turned `angle` degrees. */
+export function poleTurn(point: ScreenPoint, angle: number): ScreenPoint {
+  // y points down: a counter-clockwise turn on screen.
+  const t = (angle * Math.PI) / 180;
+  return { x: point.x * Math.cos(t) + point.y * Math.sin(t), y: -point.x * Math.sin(t) + point.y * Math.cos(t) };
 }
