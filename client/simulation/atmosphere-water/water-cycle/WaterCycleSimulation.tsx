@@ -9,6 +9,7 @@ import { ChoiceButton } from '../../shared/ChoiceButton';
 import { LayeredScene } from '../../shared/LayeredScene';
 import { pathData } from '../../shared/geometry';
 import { sunRays } from '../../shared/model';
+import { HaloText } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
   CYCLE_TYPES,
@@ -251,11 +252,11 @@ const FlowArrows = memo(function FlowArrows({ cycle, ids, animated }: { cycle: C
             markerEnd={`url(#${ids[MARKER_IDS[i]]})`}
             className={flow.active && animated ? 'animate-flow' : undefined}
           />
-          <text fontSize={13} fontWeight={600} fill={flow.key === 'vaporTransport' ? '#0f172a' : flow.colour} dy={-8}>
+          <HaloText fontSize={13} fontWeight={600} fill={flow.key === 'vaporTransport' ? '#0f172a' : flow.colour} dy={-8} halo="#ffffff" haloOpacity={0.85}>
             <textPath href={`#${ids[FLOW_IDS[i]]}`} startOffset="50%" textAnchor="middle">
               {flow.label}
             </textPath>
-          </text>
+          </HaloText>
         </g>
       ))}
     </>
