@@ -142,8 +142,14 @@ describe('digital planet pages', SLOW, () => {
 });
 
 describe('the earth-globe view', SLOW, () => {
-  it('opens in course mode and in presentation', () =>
-    expectViewInBothModes(session(), { id: 'earth-globe', marker: '地形标记 (15个)', heading: '数字地球：世界地形地貌' }));
+  it('opens in course mode and in presentation', async () => {
+    // A first visit loads three and the textures into the browser's cache, so the shared check's wait is about the view.
+    const warm = await planetPage();
+    await gotoPlatform(warm.page, '/knowledge/earth-globe');
+    await scenesReady(warm.page, 1);
+    await warm.page.close();
+    await expectViewInBothModes(session(), { id: 'earth-globe', marker: '地形标记 (15个)', heading: '数字地球：世界地形地貌' });
+  });
 
   it('switches to the flat map over its offline land layer, picks a marker and keeps the selection back on the globe', async () => {
     const { page, errors } = await planetPage();
@@ -156,10 +162,11 @@ describe('the earth-globe view', SLOW, () => {
     expect(await view.locator('.leaflet-control-attribution').innerText()).toContain('OpenStreetMap');
     await view.locator('.leaflet-marker-icon[title="死海"]').click();
     await view.getByTestId('landmark-detail').getByText('纬度: 31.5° 经度: 35.5° 类型: 洼地').waitFor();
-    await view.getByRole('button', { name: '3D地球' }).click();
+    // Building the globe uploads its textures on the page's thread: do not wait on the click itself.
+    await view.getByRole('button', { name: '3D地球' }).dispatchEvent('click');
     await scenesReady(page, 1);
     expect(await view.getByTestId('landmark-detail').innerText()).toContain('死海');
-    await view.getByRole('button', { name: '盆地' }).click();
+    await view.getByRole('button', { name: '盆地', exact: true }).click();
     await view.getByText('地形标记 (2个)').waitFor();
     expect(errors).toEqual([]);
     await page.close();

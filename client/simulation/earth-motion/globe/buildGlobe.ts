@@ -46,7 +46,13 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
   // A texture that fails to arrive leaves the globe in its plain colour rather than breaking the view.
   const load = (name: string, srgb = false) => {
     const texture = loader.load(`${TEXTURE_BASE}${name}`, undefined, undefined, () => undefined);
-    if (srgb) texture.colorSpace = THREE.SRGBColorSpace;
+    if (srgb) {
+      texture.colorSpace = THREE.SRGBColorSpace;
+      // Building mipmaps of the 4096 × 2048 image takes seconds of the page's thread with software GL;
+      // the globe shows it at about a third of its size, where linear filtering still reads well.
+      texture.generateMipmaps = false;
+      texture.minFilter = THREE.LinearFilter;
+    }
     texture.anisotropy = 4;
     return texture;
   };
