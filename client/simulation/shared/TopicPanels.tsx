@@ -36,3 +36,16 @@ export const AccentBullets = memo(function AccentBullets({ items, title = 'çŸ¥è¯
     </TopicPanel>
   );
 });
+
+/** A centred tile: an emoji over a name, with an optional note under it. */
+export function EmojiTile({ icon, name, note }: { icon: string; name: string; note?: string }) {
+  return (
+    <div className="rounded-xl bg-[var(--bg-tertiary)] p-3 text-center text-[var(--text-primary)]">
+      <div className="text-2xl" aria-hidden="true">
+        {icon}
+      </div>
+      <div className="text-sm font-bold">{name}</div>
+      {note ? <div className="text-xs text-[var(--text-secondary)]">{note}</div> : null}
+    </div>
+  );
+}

@@ -5,7 +5,7 @@ import { framedView } from '../../shared/SceneFrame';
 import { SceneCard } from '../../shared/SceneCard';
 import { Animate, AnimateMotion, SmilSvg, useSmilAllowed } from '../../shared/smil';
 import { TintedChoice } from '../../shared/TintedChoice';
-import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
+import { AccentBullets, EmojiTile, TopicPanel } from '../../shared/TopicPanels';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import {
   AGRICULTURAL_RENT,
@@ -58,13 +58,7 @@ function UrbanStructureContent() {
       <TopicPanel title="功能区形成因素">
         <div className="grid grid-cols-3 gap-2">
           {FORMING_FACTORS.map((f) => (
-            <div key={f.name} className="rounded-xl bg-[var(--bg-tertiary)] p-3 text-center">
-              <div className="text-2xl" aria-hidden="true">
-                {f.icon}
-              </div>
-              <div className="text-sm font-bold">{f.name}</div>
-              <div className="text-xs text-[var(--text-secondary)]">{f.note}</div>
-            </div>
+            <EmojiTile key={f.name} icon={f.icon} name={f.name} note={f.note} />
           ))}
         </div>
       </TopicPanel>

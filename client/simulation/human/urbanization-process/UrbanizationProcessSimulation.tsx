@@ -5,7 +5,7 @@ import { framedView } from '../../shared/SceneFrame';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { SceneCard } from '../../shared/SceneCard';
 import { Animate, AnimateMotion, DashFlow, SmilSvg, useSmilAllowed } from '../../shared/smil';
-import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
+import { AccentBullets, EmojiTile, TopicPanel } from '../../shared/TopicPanels';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import {
   CITY_BLOCK,
@@ -73,12 +73,7 @@ function UrbanizationProcessContent() {
       <TopicPanel title="城市化问题">
         <div className="grid grid-cols-2 gap-2 md:grid-cols-4">
           {URBAN_PROBLEMS.map((p) => (
-            <div key={p.name} className="rounded-xl bg-[var(--bg-tertiary)] p-3 text-center">
-              <div className="text-2xl" aria-hidden="true">
-                {p.icon}
-              </div>
-              <div className="text-sm font-semibold">{p.name}</div>
-            </div>
+            <EmojiTile key={p.name} icon={p.icon} name={p.name} />
           ))}
         </div>
       </TopicPanel>
