@@ -1,6 +1,7 @@
 import { memo, useCallback, useMemo, useState } from 'react';
 import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { SliderControl } from '../../../lib/SliderControl';
+import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
 import { TriangleMarker } from '../../shared/TriangleMarker';
 import { useSvgIds } from '../../shared/useSvgIds';
@@ -37,6 +38,7 @@ type ChartIds = Record<'sky' | 'rain' | BeltKey, string>;
 
 const CHART_TITLE = CIRCULATION_FRAME.title;
 const CHART_TEXT = `${CIRCULATION_FRAME.description}。`;
+const MONTH_CHOICES = MONTHS.map((label) => ({ key: label, label }));
 
 export const AtmosphericCirculationSimulation = framedView(
   'AtmosphericCirculationSimulation',
@@ -54,9 +56,9 @@ function CirculationScene() {
 
   useInterval(() => setMonthIndex(nextMonthIndex), autoPlay ? CAROUSEL_MS : null);
 
-  const pickMonth = useCallback((index: number) => {
+  const pickMonth = useCallback((label: string) => {
     setAutoPlay(false);
-    setMonthIndex(index);
+    setMonthIndex(MONTHS.indexOf(label));
   }, []);
   const toggleCarousel = useCallback(() => setAutoPlay((p) => !p), []);
   const toggleLabels = useCallback(() => setShowLabels((s) => !s), []);
@@ -69,26 +71,12 @@ function CirculationScene() {
           <h3 className="text-lg font-bold">{CHART_TITLE}</h3>
           <p className="mt-1 text-sm text-[var(--text-secondary)]">{CHART_TEXT}</p>
         </div>
-        <div className="flex flex-wrap gap-2" role="group" aria-label="月份">
-          {MONTHS.map((label, i) => (
-            <button
-              key={label}
-              type="button"
-              aria-pressed={i === monthIndex}
-              onClick={() => pickMonth(i)}
-              className={`rounded-lg px-3 py-1.5 text-sm font-semibold transition ${
-                i === monthIndex
-                  ? 'bg-[var(--accent)] text-white shadow-sm'
-                  : 'bg-[var(--bg-tertiary)] text-[var(--text-primary)] hover:brightness-95'
-              }`}
-            >
-              {label}
-            </button>
-          ))}
+        <div className="flex flex-wrap gap-2">
+          <ChoiceButtons label="月份" choices={MONTH_CHOICES} value={MONTHS[monthIndex]} onChange={pickMonth} className="flex flex-wrap gap-2" />
           <button
             type="button"
             onClick={toggleCarousel}
-            className="rounded-lg bg-amber-400 px-3 py-1.5 text-sm font-semibold text-slate-900 shadow-sm transition hover:bg-amber-300"
+            className="rounded-xl bg-amber-400 px-3 py-2 text-sm font-semibold text-slate-900 shadow-sm transition hover:bg-amber-300"
           >
             {autoPlay ? '停止轮播' : '自动轮播'}
           </button>

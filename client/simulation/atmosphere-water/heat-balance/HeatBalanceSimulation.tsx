@@ -1,9 +1,9 @@
 import { memo, useCallback, useState } from 'react';
-import { useReducedMotion } from 'framer-motion';
 import { framedView } from '../../shared/SceneFrame';
 import { GeoLegend } from '../../shared/GeoLegend';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { TintedChoice } from '../../shared/TintedChoice';
+import { Animate, SmilSvg, useSmilAllowed } from '../../shared/smil';
 import { HaloText } from '../../shared/svg';
 import { TriangleMarker } from '../../shared/TriangleMarker';
 import { useSvgIds } from '../../shared/useSvgIds';
@@ -74,13 +74,10 @@ const arrow = (key: EnergyArrow['key']) => ENERGY_ARROWS.find((a) => a.key === k
 
 /** The fixed radiation diagram; only the Sun's pulse and the incoming beam move, declaratively. */
 const RadiationDiagram = memo(function RadiationDiagram() {
-  const animated = !useReducedMotion();
   const ids = useSvgIds('yellow', 'gray', 'green', 'red', 'orange');
-  const incoming = arrow('incoming');
-  const incomingLength = Math.ceil(arrowLength(incoming));
 
   return (
-    <svg viewBox="0 0 600 400" className="h-auto w-full max-w-3xl" role="img" aria-label="太阳辐射、地面辐射与大气逆辐射示意图">
+    <SmilSvg viewBox="0 0 600 400" className="h-auto w-full max-w-3xl" role="img" aria-label="太阳辐射、地面辐射与大气逆辐射示意图">
       <defs>
         {(Object.keys(MARKER_COLORS) as MarkerColor[]).map((c) => (
           <TriangleMarker key={c} id={ids[c]} color={MARKER_COLORS[c]} length={c === 'yellow' ? 3 : 4} />
@@ -88,30 +85,13 @@ const RadiationDiagram = memo(function RadiationDiagram() {
       </defs>
 
       <circle cx={80} cy={50} r={35} fill="#fbbf24">
-        {animated ? <animate attributeName="r" values="35;38;35" dur="2s" repeatCount="indefinite" /> : null}
+        <Animate attributeName="r" values="35;38;35" dur="2s" />
       </circle>
       <text x={80} y={105} textAnchor="middle" fill="#92400e" fontSize={12} fontWeight={700}>
         太阳
       </text>
 
-      <path
-        d={`M ${incoming.x1} ${incoming.y1} L ${incoming.x2} ${incoming.y2}`}
-        stroke="#fbbf24"
-        strokeWidth={incoming.width}
-        markerEnd={`url(#${ids.yellow})`}
-        strokeDasharray={animated ? incomingLength : undefined}
-        data-beam="incoming"
-      >
-        {animated ? (
-          <animate
-            attributeName="stroke-dashoffset"
-            values={`${incomingLength};0;0`}
-            keyTimes={`0;${INCOMING_DRAW.drawnAt};1`}
-            dur={`${INCOMING_DRAW.seconds}s`}
-            repeatCount="indefinite"
-          />
-        ) : null}
-      </path>
+      <IncomingBeam markerId={ids.yellow} />
       {/* Just above the beam, along it. */}
       <Label x={187} y={98} color="#d97706" size={11} rotate={30}>
         太阳辐射 100%
@@ -168,9 +148,33 @@ const RadiationDiagram = memo(function RadiationDiagram() {
       <Label x={440} y={130} color="#64748b" size={9}>
         射向宇宙
       </Label>
-    </svg>
+    </SmilSvg>
   );
 });
+
+/** The incoming sunlight, drawing itself from the Sun down into the atmosphere, again and again. */
+function IncomingBeam({ markerId }: { markerId: string }) {
+  const animated = useSmilAllowed();
+  const beam = arrow('incoming');
+  const length = Math.ceil(arrowLength(beam));
+  return (
+    <path
+      d={`M ${beam.x1} ${beam.y1} L ${beam.x2} ${beam.y2}`}
+      stroke="#fbbf24"
+      strokeWidth={beam.width}
+      markerEnd={`url(#${markerId})`}
+      strokeDasharray={animated ? length : undefined}
+      data-beam="incoming"
+    >
+      <Animate
+        attributeName="stroke-dashoffset"
+        values={`${length};0;0`}
+        keyTimes={`0;${INCOMING_DRAW.drawnAt};1`}
+        dur={`${INCOMING_DRAW.seconds}s`}
+      />
+    </path>
+  );
+}
 
 function Arrow({ a, ids }: { a: EnergyArrow; ids: MarkerIds }) {
   return (

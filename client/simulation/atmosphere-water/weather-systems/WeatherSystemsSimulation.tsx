@@ -1,7 +1,9 @@
 import { memo, useState, type ReactNode } from 'react';
 import { useReducedMotion } from 'framer-motion';
+import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
 import { KeyPointList } from '../../shared/KeyPointList';
+import { Animate, DashFlow, SmilSvg, useSmilAllowed } from '../../shared/smil';
 import { StarField } from '../../shared/svg';
 import { TriangleMarker } from '../../shared/TriangleMarker';
 import { useSvgIds } from '../../shared/useSvgIds';
@@ -18,7 +20,6 @@ import {
   WEATHER_FRAME,
   WEATHER_KEY_POINTS,
   coldFront,
-  dashRun,
   fullTurn,
   inflowArrows,
   outflowArrows,
@@ -51,6 +52,8 @@ const SCENE_BACKDROP = {
   ].join(', '),
 } as const;
 
+const SYSTEM_CHOICES = SYSTEMS.map((s) => ({ key: s.key, label: s.name }));
+
 const INFLOW = inflowArrows();
 const OUTFLOW = outflowArrows();
 const COLD = coldFront();
@@ -70,23 +73,7 @@ function WeatherSystemsScene() {
         <WeatherPicture systemKey={systemKey} />
       </div>
 
-      <div className="grid grid-cols-2 gap-2 md:grid-cols-4" role="group" aria-label="天气系统">
-        {SYSTEMS.map((s) => (
-          <button
-            key={s.key}
-            type="button"
-            aria-pressed={s.key === systemKey}
-            onClick={() => setSystemKey(s.key)}
-            className={`rounded-xl px-3 py-2 text-sm font-semibold transition ${
-              s.key === systemKey
-                ? 'bg-[var(--accent)] text-white shadow-sm'
-                : 'border border-[var(--border-color)] bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:brightness-95'
-            }`}
-          >
-            {s.name}
-          </button>
-        ))}
-      </div>
+      <ChoiceButtons label="天气系统" choices={SYSTEM_CHOICES} value={systemKey} onChange={setSystemKey} />
 
       <div className="grid grid-cols-2 gap-3 lg:grid-cols-4">
         {systemCards(system).map((card) => (
@@ -119,18 +106,18 @@ const WeatherPicture = memo(function WeatherPicture({ systemKey }: { systemKey: 
   const ids = useSvgIds('blue', 'orange', 'green', 'red', 'gray');
   return (
     <div className={PICTURE_BOX}>
-      <svg viewBox="0 0 600 350" className="block h-auto w-full" role="img" aria-label={`${systemByKey(systemKey).name}示意图`}>
+      <SmilSvg viewBox="0 0 600 350" className="block h-auto w-full" role="img" aria-label={`${systemByKey(systemKey).name}示意图`}>
         <defs>
           {(Object.keys(MARKERS) as MarkerName[]).map((m) => (
             <TriangleMarker key={m} id={ids[m]} color={MARKERS[m]} length={3.4} />
           ))}
         </defs>
         <StarField stars={SPECKS} fill="#e0f2fe" />
-        {systemKey === 'cyclone' ? <Cyclone ids={ids} animated={animated} /> : null}
-        {systemKey === 'anticyclone' ? <Anticyclone ids={ids} animated={animated} /> : null}
-        {systemKey === 'cold-front' ? <Front front={COLD} kind="cold" ids={ids} animated={animated} /> : null}
-        {systemKey === 'warm-front' ? <Front front={WARM} kind="warm" ids={ids} animated={animated} /> : null}
-      </svg>
+        {systemKey === 'cyclone' ? <Cyclone ids={ids} /> : null}
+        {systemKey === 'anticyclone' ? <Anticyclone ids={ids} /> : null}
+        {systemKey === 'cold-front' ? <Front front={COLD} kind="cold" ids={ids} /> : null}
+        {systemKey === 'warm-front' ? <Front front={WARM} kind="warm" ids={ids} /> : null}
+      </SmilSvg>
       {systemKey === 'cyclone' ? <Swirl tone={CYCLONE_TONE} ids={ids} animated={animated} /> : null}
       {systemKey === 'anticyclone' ? <Swirl tone={ANTICYCLONE_TONE} ids={ids} animated={animated} /> : null}
     </div>
@@ -142,14 +129,8 @@ interface PartProps {
   animated: boolean;
 }
 
-/** Dashes running forward along their line, `distance` per cycle. */
-function DashRun({ animated, distance, seconds }: { animated: boolean; distance: number; seconds: number }) {
-  if (!animated) return null;
-  const run = dashRun(distance);
-  return <animate attributeName="stroke-dashoffset" values={`${run.from};${run.to}`} dur={`${seconds}s`} repeatCount="indefinite" />;
-}
-
-function FlowLine({ seg, color, markerId, animated }: { seg: Segment; color: string; markerId: string; animated: boolean }) {
+/** A dashed arrow whose dashes run from its start to its end. */
+function FlowLine({ seg, color, markerId }: { seg: Segment; color: string; markerId: string }) {
   return (
     <path
       d={`M ${seg.x1} ${seg.y1} L ${seg.x2} ${seg.y2}`}
@@ -158,7 +139,7 @@ function FlowLine({ seg, color, markerId, animated }: { seg: Segment; color: str
       strokeDasharray="8 8"
       markerEnd={`url(#${markerId})`}
     >
-      <DashRun animated={animated} distance={24} seconds={1.2} />
+      <DashFlow from={24} dur="1.2s" />
     </path>
   );
 }
@@ -250,7 +231,8 @@ function Swirl({ tone, ids, animated }: PartProps & { tone: SwirlTone }) {
   );
 }
 
-function Cyclone({ ids, animated }: PartProps) {
+function Cyclone({ ids }: { ids: MarkerIds }) {
+  const animated = useSmilAllowed();
   return (
     <g data-system="cyclone">
       <HemisphereNote />
@@ -260,7 +242,7 @@ function Cyclone({ ids, animated }: PartProps) {
       <text x={300} y={202} textAnchor="middle" fill="#fecaca" fontSize={12} fontWeight={800}>
         低压中心
       </text>
-      <FlowLine seg={UPDRAFT} color="#34d399" markerId={ids.green} animated={animated} />
+      <FlowLine seg={UPDRAFT} color="#34d399" markerId={ids.green} />
       <text x={308} y={128} fill="#bbf7d0" fontSize={11} fontWeight={800}>
         气流上升
       </text>
@@ -270,14 +252,14 @@ function Cyclone({ ids, animated }: PartProps) {
       </text>
       {[0, 1, 2, 3, 4].map((t) => (
         <line key={t} x1={326 + 8 * t} y1={74} x2={320 + 8 * t} y2={94} stroke="#7dd3fc" strokeWidth={2} strokeLinecap="round" opacity={animated ? 0.2 : 0.7}>
-          {animated ? <animate attributeName="opacity" values="0.2;1;0.2" dur="1s" begin={`${0.12 * t}s`} repeatCount="indefinite" /> : null}
+          <Animate attributeName="opacity" values="0.2;1;0.2" dur="1s" begin={`${0.12 * t}s`} />
         </line>
       ))}
     </g>
   );
 }
 
-function Anticyclone({ ids, animated }: PartProps) {
+function Anticyclone({ ids }: { ids: MarkerIds }) {
   return (
     <g data-system="anticyclone">
       <HemisphereNote />
@@ -287,7 +269,7 @@ function Anticyclone({ ids, animated }: PartProps) {
       <text x={300} y={202} textAnchor="middle" fill="#bfdbfe" fontSize={12} fontWeight={800}>
         高压中心
       </text>
-      <FlowLine seg={DOWNDRAFT} color="#f87171" markerId={ids.red} animated={animated} />
+      <FlowLine seg={DOWNDRAFT} color="#f87171" markerId={ids.red} />
       <text x={320} y={100} fill="#fecaca" fontSize={11} fontWeight={800}>
         气流下沉
       </text>
@@ -303,7 +285,7 @@ const FRONT_STYLE = {
   warm: { color: '#dc2626', label: '暖锋', labelAt: { x: 200, y: 220 }, rainLabel: '锋前降水', moveLabelX: 250 },
 } as const;
 
-function Front({ front, kind, ids, animated }: PartProps & { front: FrontSection; kind: 'cold' | 'warm' }) {
+function Front({ front, kind, ids }: { front: FrontSection; kind: 'cold' | 'warm'; ids: MarkerIds }) {
   const style = FRONT_STYLE[kind];
   const m = front.movement;
   return (
@@ -329,7 +311,7 @@ function Front({ front, kind, ids, animated }: PartProps & { front: FrontSection
         ),
       )}
       <path d={`M ${m.x1} ${m.y1} L ${m.x2} ${m.y2}`} stroke="#cbd5e1" strokeWidth={2} strokeDasharray="8 8" markerEnd={`url(#${ids.gray})`} data-movement={front.heading}>
-        <DashRun animated={animated} distance={24} seconds={1.2} />
+        <DashFlow from={24} dur="1.2s" />
       </path>
       <text x={style.moveLabelX} y={320} fill="#cbd5e1" fontSize={11}>
         移动方向

@@ -148,14 +148,6 @@ export function fullTurn(sense: ScreenSense): number {
   return sense === 'clockwise' ? 360 : -360;
 }
 
-/**
- * Dash offsets of a running dashed line: falling from one pattern length (or
- * several) to 0 moves the dashes forward, from the line's start to its end.
- */
-export function dashRun(distance: number): { from: number; to: number } {
-  return { from: distance, to: 0 };
-}
-
 /** Vertical motion at the centre, start to end: up out of a low (from just above its "L"), down into a high. */
 export const UPDRAFT: Segment = { x1: 300, y1: 158, x2: 300, y2: 80 };
 export const DOWNDRAFT: Segment = { x1: 300, y1: 80, x2: 300, y2: 150 };
