@@ -1,4 +1,4 @@
-import { memo, useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useEffect, useId, useMemo, useRef, useState, type SVGProps } from 'react';
 import { animate, motion, useReducedMotion } from 'framer-motion';
 import { fadeIn } from '../../../lib/motion';
 import { KeyPointList } from '../../shared/KeyPointList';
@@ -28,6 +28,7 @@ import {
   seasonsScene,
   solarTerm,
   tableHeading,
+  type ChordLine,
   type ParallelLine,
   type SolarTermKey,
 } from './model';
@@ -235,15 +236,7 @@ function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsS
 
           {latitude !== 0 ? (
             <g>
-              <line
-                x1={latitudeLine.from.x}
-                y1={latitudeLine.from.y}
-                x2={latitudeLine.to.x}
-                y2={latitudeLine.to.y}
-                stroke="#f59e0b"
-                strokeWidth={2}
-                strokeDasharray="4,3"
-              />
+              <Chord line={latitudeLine} stroke="#f59e0b" strokeWidth={2} strokeDasharray="4,3" />
               <text x={latitudeLine.to.x + 6} y={latitudeLine.to.y + 4} fill="#fbbf24" fontSize={12} fontWeight={700}>
                 {latitudeLabel(latitude)}
               </text>
@@ -317,17 +310,19 @@ const NightSide = memo(function NightSide() {
   );
 });
 
+/** A parallel seen edge-on: a line from its sunward end to its far end. */
+function Chord({ line, ...style }: { line: ChordLine } & Omit<SVGProps<SVGLineElement>, 'x1' | 'y1' | 'x2' | 'y2'>) {
+  return <line x1={line.from.x} y1={line.from.y} x2={line.to.x} y2={line.to.y} {...style} />;
+}
+
 /** The reference parallels, edge-on, each square to the axis. */
 function Parallels({ parallels }: { parallels: readonly ParallelLine[] }) {
   return (
     <g fontSize={10}>
       {parallels.map((p) => (
         <g key={p.label}>
-          <line
-            x1={p.from.x}
-            y1={p.from.y}
-            x2={p.to.x}
-            y2={p.to.y}
+          <Chord
+            line={p}
             stroke="#ffffff"
             strokeWidth={p.equator ? 1.5 : 1}
             strokeDasharray={p.equator ? undefined : '3,3'}
