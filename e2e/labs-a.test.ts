@@ -39,7 +39,7 @@ const PLACEHOLDERS = ['课堂演示准备中', '实验台搭建中', '展项制�
 async function expectLab(scope: Locator, lab: (typeof LABS)[number]): Promise<void> {
   const card = scope.locator(`[data-lab="${lab.id}"]`).first();
   await card.getByText(lab.reading, { exact: true }).first().waitFor({ timeout: 30_000 });
-  expect(await card.getByRole('heading', { name: lab.title, exact: true }).count()).toBe(1);
+  await card.getByRole('heading', { name: lab.title, exact: true }).waitFor();
   expect(await card.getByRole('slider').count()).toBe(3);
   expect(await card.locator('svg path, svg rect, svg circle').count()).toBeGreaterThan(3);
   for (const text of PLACEHOLDERS) expect(await scope.getByText(text).count()).toBe(0);

@@ -5,7 +5,7 @@
 
 import type { SVGProps } from 'react';
 import { useReducedMotion } from 'framer-motion';
-import { particleBegin, particleRestFraction, pulseValues, seconds } from './model';
+import { dashSteps, particleBegin, particleRestFraction, pulseValues, seconds } from './model';
 
 /** True while the scene may move (the learner has not asked for reduced motion). */
 export function useLabMotion(): boolean {
@@ -20,15 +20,20 @@ export interface FlowingDashesProps extends Omit<SVGProps<SVGPathElement>, 'from
   dur: number;
   /** Start of the dash offset; by default two dash periods, so the loop is seamless. */
   from?: number;
+  /**
+   * Steps per cycle. The dashes advance in small steps rather than on every
+   * frame: repainting a long dashed path is the costliest part of a lab scene.
+   */
+  steps?: number;
 }
 
 /** A dashed stroke whose dashes run along the path, from its start towards its end. */
-export function FlowingDashes({ d, dash, dur, from, fill = 'none', strokeLinecap = 'round', ...rest }: FlowingDashesProps) {
+export function FlowingDashes({ d, dash, dur, from, steps = 16, fill = 'none', strokeLinecap = 'round', ...rest }: FlowingDashesProps) {
   const moving = useLabMotion();
   const start = from ?? 2 * (dash[0] + dash[1]);
   return (
     <path d={d} fill={fill} strokeLinecap={strokeLinecap} strokeDasharray={`${dash[0]} ${dash[1]}`} {...rest}>
-      {moving ? <animate attributeName="stroke-dashoffset" from={start} to={0} dur={seconds(dur)} repeatCount="indefinite" /> : null}
+      {moving ? <animate attributeName="stroke-dashoffset" values={dashSteps(start, steps)} calcMode="discrete" dur={seconds(dur)} repeatCount="indefinite" /> : null}
     </path>
   );
 }

@@ -1,4 +1,4 @@
-import { gradientCss, labDefaults, meterWidth, paramReadings, particleBegin, particleRestFraction, pulseValues, readingText, seconds } from './model';
+import { dashSteps, gradientCss, labDefaults, meterWidth, paramReadings, particleBegin, particleRestFraction, pulseValues, readingText, seconds } from './model';
 
 const PARAMS = [
   { key: 'q', label: '流量', defaultValue: 58 },
@@ -31,6 +31,7 @@ describe('lab model pieces', () => {
 
   it('writes pulses, clock values and particle timings', () => {
     expect(pulseValues(1.45, 1.1)).toBe('1.45;1.1;1.45');
+    expect(dashSteps(64, 4)).toBe('64;48;32;16');
     expect(seconds(1.8 - 0.01 * 58)).toBe('1.22s');
     expect(seconds(-1)).toBe('0.05s');
     expect(particleBegin(0, 0.12)).toBe('0s');

@@ -115,6 +115,12 @@ export function pulseValues(a: number | string, b: number | string): string {
   return `${a};${b};${a}`;
 }
 
+/** `values` of a dash offset running from `from` towards 0 in `steps` even steps (0 itself is `from` again, a whole period on). */
+export function dashSteps(from: number, steps: number): string {
+  const n = Math.max(1, Math.round(steps));
+  return Array.from({ length: n }, (_, i) => Number((from - (from * i) / n).toFixed(3))).join(';');
+}
+
 /** Seconds as an SVG clock value ("1.8s"); durations below 0.05 s are lifted to it. */
 export function seconds(value: number): string {
   return `${Math.max(0.05, Number(value.toFixed(4)))}s`;

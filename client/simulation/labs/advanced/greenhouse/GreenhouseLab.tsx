@@ -28,7 +28,7 @@ function Bottle({ x, label, color, temperature }: Omit<BottleProps, 'pulse'>) {
 const Sun = memo(function Sun({ light }: { light: number }) {
   return (
     <>
-      <g stroke="#fde68a" strokeWidth={4} opacity={light / 120}>
+      <g stroke="#fde68a" strokeWidth={4} strokeOpacity={light / 120}>
         {Array.from({ length: 6 }, (_, t) => (
           <FlowingDashes key={t} d={`M106 74 L${260 + 74 * t} 150`} dash={[10, 8]} dur={1.1} />
         ))}

@@ -34,7 +34,7 @@ function SalinizationScene({ values, state }: LabSceneContentProps<SalinizationK
   const s = state.salt;
   return (
     <>
-      <g fill="#fef3c7" opacity={s / 100}>
+      <g fill="#fef3c7" fillOpacity={s / 100}>
         {Array.from({ length: 22 }, (_, t) => {
           const grain = saltGrain(t);
           return (
@@ -44,7 +44,7 @@ function SalinizationScene({ values, state }: LabSceneContentProps<SalinizationK
           );
         })}
       </g>
-      <g stroke="#fde68a" strokeWidth={4} opacity={values.e / 120}>
+      <g stroke="#fde68a" strokeWidth={4} strokeOpacity={values.e / 120}>
         {Array.from({ length: 5 }, (_, l) => (
           <FlowingDashes key={l} d={`M${180 + 120 * l} 172 C${168 + 120 * l} 128 ${196 + 120 * l} 118 ${188 + 120 * l} 88`} dash={[10, 8]} dur={1.2} />
         ))}

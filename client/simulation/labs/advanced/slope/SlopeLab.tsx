@@ -6,7 +6,7 @@ import { GROUND_Y, SLOPE_CONFIG, slopeGeometry, slopeReadings, slopeState, type 
 function Rain({ infiltration, clip }: { infiltration: number; clip: string }) {
   const dur = 1.8 - 0.008 * infiltration;
   return (
-    <g stroke="#bae6fd" strokeWidth={3} strokeLinecap="round" opacity={infiltration / 120} clipPath={`url(#${clip})`}>
+    <g stroke="#bae6fd" strokeWidth={3} strokeLinecap="round" strokeOpacity={infiltration / 120} clipPath={`url(#${clip})`}>
       {Array.from({ length: 20 }, (_, t) => (
         // Both ends fall by 100: one moving streak rather than two moving ends.
         <g key={t}>

@@ -18,7 +18,7 @@ function AlbedoScene({ values, state }: LabSceneContentProps<AlbedoKey, AlbedoSt
   const q = state.absorbed;
   return (
     <>
-      <g stroke="#fde68a" strokeWidth={4} opacity={values.r / 120}>
+      <g stroke="#fde68a" strokeWidth={4} strokeOpacity={values.r / 120}>
         {Array.from({ length: 9 }, (_, g) => (
           <FlowingDashes key={g} d={`M120 78 L${280 + 58 * g} 210`} dash={[10, 8]} dur={1.1} />
         ))}

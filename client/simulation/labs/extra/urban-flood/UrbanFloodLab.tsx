@@ -9,7 +9,7 @@ const RUNOFF = 'M100 256 C240 220 330 300 470 260 C610 220 720 300 840 260';
 function Rain({ intensity }: { intensity: number }) {
   const dur = 1.8 - 0.009 * intensity;
   return (
-    <g stroke="#bae6fd" strokeWidth={3} strokeLinecap="round" opacity={intensity / 120}>
+    <g stroke="#bae6fd" strokeWidth={3} strokeLinecap="round" strokeOpacity={intensity / 120}>
       {Array.from({ length: 24 }, (_, k) => {
         const { top, bottom } = rainStreakX(k);
         return (
