@@ -2,7 +2,9 @@ import { memo, useCallback, useMemo, useState } from 'react';
 import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { SliderControl } from '../../../lib/SliderControl';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
+import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
+import { SkyGradient, type SkyStops } from '../../shared/SkyGradient';
 import { TriangleMarker } from '../../shared/TriangleMarker';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
@@ -38,6 +40,7 @@ type ChartIds = Record<'sky' | 'rain' | BeltKey, string>;
 
 const CHART_TITLE = CIRCULATION_FRAME.title;
 const CHART_TEXT = `${CIRCULATION_FRAME.description}。`;
+const CHART_SKY: SkyStops = ['#e0f2fe', '#ecfeff', '#fef3c7'];
 const MONTH_CHOICES = MONTHS.map((label) => ({ key: label, label }));
 
 export const AtmosphericCirculationSimulation = framedView(
@@ -96,23 +99,11 @@ function CirculationScene() {
         >
           {showLabels ? '隐藏标签' : '显示标签'}
         </button>
-        <Readout title="季风强度" value={monsoonStrength(monthIndex, contrast)} unit="/100" />
-        <Readout title="降水带范围" value={rainBandRange(monthIndex, contrast)} unit="/100" />
-        <Readout title="当前月份" value={MONTHS[monthIndex]} />
+        <InfoCard title="季风强度" value={monsoonStrength(monthIndex, contrast)} unit="/100" />
+        <InfoCard title="降水带范围" value={rainBandRange(monthIndex, contrast)} unit="/100" />
+        <InfoCard title="当前月份" value={MONTHS[monthIndex]} />
       </div>
     </>
-  );
-}
-
-function Readout({ title, value, unit }: { title: string; value: number | string; unit?: string }) {
-  return (
-    <div className="info-card">
-      <span className="info-card-title">{title}</span>
-      <span className="info-card-value">
-        {value}
-        {unit ? <span className="info-card-unit">{unit}</span> : null}
-      </span>
-    </div>
   );
 }
 
@@ -150,11 +141,7 @@ const ChartBackdrop = memo(function ChartBackdrop({ ids }: { ids: ChartIds }) {
   return (
     <>
       <defs>
-        <linearGradient id={ids.sky} x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0%" stopColor="#e0f2fe" />
-          <stop offset="55%" stopColor="#ecfeff" />
-          <stop offset="100%" stopColor="#fef3c7" />
-        </linearGradient>
+        <SkyGradient id={ids.sky} stops={CHART_SKY} />
         <linearGradient id={ids.rain} x1="0" y1="0" x2="1" y2="0">
           <stop offset="0%" stopColor="#0ea5e9" stopOpacity={0} />
           <stop offset="50%" stopColor="#0ea5e9" stopOpacity={0.28} />

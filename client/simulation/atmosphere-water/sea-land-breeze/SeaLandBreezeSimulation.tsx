@@ -3,7 +3,9 @@ import { Pause, Play } from 'lucide-react';
 import { formatFixed } from '../../../lib/format';
 import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { SliderControl } from '../../../lib/SliderControl';
+import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
+import { SkyGradient, type SkyStops } from '../../shared/SkyGradient';
 import { TriangleMarker } from '../../shared/TriangleMarker';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
@@ -32,6 +34,8 @@ type SceneIds = Record<'daySky' | 'nightSky' | 'seaArrow' | 'landArrow', string>
 /** Circulation colour: dark blue for the sea breeze, amber for the land breeze. */
 const FLOW_COLOR: Readonly<Record<Breeze, string>> = { sea: '#1e3a8a', land: '#b45309' };
 const PARTICLE_COLOR: Readonly<Record<Breeze, string>> = { sea: '#2563eb', land: '#fde68a' };
+const DAY_SKY: SkyStops = ['#bae6fd', '#f0f9ff', '#fef3c7'];
+const NIGHT_SKY: SkyStops = ['#c7d2fe', '#e0f2fe', '#e2e8f0'];
 const HIGH_COLOR = '#1d4ed8';
 const LOW_COLOR = '#dc2626';
 
@@ -88,14 +92,7 @@ function SeaLandBreezeScene() {
         <div className="control-panel">
           <SliderControl label="湿度" value={humidity} min={0} max={100} display={`${humidity}%`} onChange={moveHumidity} />
         </div>
-        <div className="info-card">
-          <span className="info-card-title">风速倾向</span>
-          <span className="info-card-value">
-            {formatFixed(state.windTendency)}
-            <span className="info-card-unit">/100</span>
-          </span>
-          <span className="text-xs text-[var(--text-tertiary)]">由陆海温差造成气压差。</span>
-        </div>
+        <InfoCard title="风速倾向" value={formatFixed(state.windTendency)} unit="/100" note="由陆海温差造成气压差。" />
         <div className="flex flex-col gap-2">
           <button
             type="button"
@@ -124,16 +121,8 @@ const Backdrop = memo(function Backdrop({ ids, day }: { ids: SceneIds; day: bool
   return (
     <>
       <defs>
-        <linearGradient id={ids.daySky} x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0%" stopColor="#bae6fd" />
-          <stop offset="55%" stopColor="#f0f9ff" />
-          <stop offset="100%" stopColor="#fef3c7" />
-        </linearGradient>
-        <linearGradient id={ids.nightSky} x1="0" y1="0" x2="0" y2="1">
-          <stop offset="0%" stopColor="#c7d2fe" />
-          <stop offset="55%" stopColor="#e0f2fe" />
-          <stop offset="100%" stopColor="#e2e8f0" />
-        </linearGradient>
+        <SkyGradient id={ids.daySky} stops={DAY_SKY} />
+        <SkyGradient id={ids.nightSky} stops={NIGHT_SKY} />
         <TriangleMarker id={ids.seaArrow} color={FLOW_COLOR.sea} length={3.4} />
         <TriangleMarker id={ids.landArrow} color={FLOW_COLOR.land} length={3.4} />
       </defs>

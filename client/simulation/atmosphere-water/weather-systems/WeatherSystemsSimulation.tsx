@@ -1,6 +1,7 @@
 import { memo, useState, type ReactNode } from 'react';
 import { useReducedMotion } from 'framer-motion';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
+import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { Animate, DashFlow, SmilSvg, useSmilAllowed } from '../../shared/smil';
@@ -77,10 +78,7 @@ function WeatherSystemsScene() {
 
       <div className="grid grid-cols-2 gap-3 lg:grid-cols-4">
         {systemCards(system).map((card) => (
-          <div key={card.label} className="info-card">
-            <span className="info-card-title">{card.label}</span>
-            <span className="text-sm font-semibold leading-relaxed">{card.text}</span>
-          </div>
+          <InfoCard key={card.label} title={card.label} value={card.text} kind="text" />
         ))}
       </div>
 
