@@ -49,6 +49,19 @@ describe('lab dispatchers', () => {
     expect(labShown()).toBe(shown);
   });
 
+  it('draws the same lab in the course frame outside the knowledge page (no provider)', () => {
+    render(
+      <MemoryRouter initialEntries={['/knowledge/glacier-melt-lab']} future={{ v7_startTransition: true, v7_relativeSplatPath: true }}>
+        <Routes>
+          <Route path="/knowledge/:knowledgeId" element={<AdvancedExperimentSimulation />} />
+        </Routes>
+      </MemoryRouter>,
+    );
+    expect(document.querySelector('[data-simulation-mode="course"] [data-lab="glacier-melt-lab"]')).not.toBeNull();
+    expect(screen.getByText('知识要点')).toBeInTheDocument();
+    expect(screen.getAllByRole('slider')).toHaveLength(3);
+  });
+
   it('starts the loess lab from its own defaults after the dune lab', () => {
     renderAt('dune-migration-lab', ExtraExperimentSimulation);
     const obstacle = screen.getByRole('slider', { name: '障碍物强度' });
