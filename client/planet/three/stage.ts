@@ -4,8 +4,34 @@ import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 /** Size used when the container reports none (not laid out yet, or hidden). */
 export const FALLBACK_SIZE = { width: 800, height: 520 } as const;
 
-/** Software GL fills every pixel on the CPU: more than 1.5 device pixels per CSS pixel costs frames, not sharpness. */
+/** More than 1.5 device pixels per CSS pixel costs frames, not visible sharpness. */
 export const PIXEL_RATIO_CAP = 1.5;
+/**
+ * With software GL (a classroom PC without a graphics driver, or headless
+ * Chromium) every pixel is shaded on the CPU: draw at three quarters of the
+ * CSS size and without multisampling to keep the scenes moving smoothly.
+ */
+export const SOFTWARE_PIXEL_RATIO = 0.75;
+
+let softwareGl: boolean | null = null;
+
+/** True when the browser's WebGL is a software renderer; asked once with a throw-away context. */
+export function isSoftwareGl(): boolean {
+  if (softwareGl !== null) return softwareGl;
+  softwareGl = false;
+  try {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    if (gl) {
+      const info = gl.getExtension('WEBGL_debug_renderer_info');
+      const renderer = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+      softwareGl = /swiftshader|llvmpipe|softpipe|software|basic render/i.test(renderer);
+      gl.getExtension('WEBGL_lose_context')?.loseContext();
+    }
+  } catch {
+    softwareGl = false;
+  }
+  return softwareGl;
+}
 
 export interface StageOptions {
   background?: number;
@@ -55,8 +81,9 @@ export function disposeTree(root: THREE.Object3D): void {
  */
 export function createStage(container: HTMLElement, options: StageOptions): Stage {
   const { width, height } = containerSize(container);
-  const renderer = new THREE.WebGLRenderer({ antialias: true, alpha: options.alpha ?? false });
-  renderer.setPixelRatio(Math.min(window.devicePixelRatio || 1, PIXEL_RATIO_CAP));
+  const software = isSoftwareGl();
+  const renderer = new THREE.WebGLRenderer({ antialias: !software, alpha: options.alpha ?? false });
+  renderer.setPixelRatio(software ? SOFTWARE_PIXEL_RATIO : Math.min(window.devicePixelRatio || 1, PIXEL_RATIO_CAP));
   renderer.setSize(width, height);
   renderer.domElement.style.display = 'block';
   renderer.domElement.style.width = '100%';
