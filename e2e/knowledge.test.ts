@@ -153,7 +153,7 @@ describe('knowledge page', () => {
       expect(download.suggestedFilename()).toBe('地下水降落漏斗实验-实验报告.md');
       const text = readFileSync(await download.path(), 'utf8');
       const lines = text.split('\n');
-      expect(lines.slice(0, 9)).toEqual([
+      expect(lines.slice(0, 7)).toEqual([
         '# 地下水降落漏斗实验 实验报告',
         '## 实验背景',
         '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
@@ -161,10 +161,14 @@ describe('knowledge page', () => {
         '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
         '## 观测指标',
         '变量、阈值、结果',
-        '## 实验结论',
-        '抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。',
       ]);
-      expect(lines[9]).toMatch(/^导出时间：\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
+      // The bench's current readings follow the observation line, one item each.
+      const conclusion = lines.indexOf('## 实验结论');
+      const readings = lines.slice(7, conclusion);
+      expect(readings.length).toBeGreaterThan(0);
+      for (const line of readings) expect(line).toMatch(/^- .+：.+$/);
+      expect(lines[conclusion + 1]).toBe('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。');
+      expect(lines[conclusion + 2]).toMatch(/^导出时间：\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
       expect(errors).toEqual([]);
     }));
 
