@@ -37,6 +37,7 @@ import {
 type SceneIds = Record<'backdrop' | 'glow' | 'lakeWater' | 'flowArrow', string>;
 
 const GROUND = groundPath();
+const SCENE_STYLE = { minWidth: 640 } as const;
 
 /** The view looks the same in every mode; its play button is part of the scene card. */
 export const LakeWetlandSimulation = framedView('LakeWetlandSimulation', LAKE_FRAME, LakeWetlandContent);
@@ -107,18 +108,22 @@ function LakeScene({ scenario, animated }: { scenario: Scenario; animated: boole
   const level = lakeLevelY(scenario.lake);
   const visibility = wetlandVisibility(scenario.wetland);
   return (
-    <LayeredScene
-      viewBox="0 0 940 560"
-      label="湖泊调蓄与湿地净化示意图"
-      className="mx-auto w-full max-w-[940px]"
-      still={<StillScene ids={ids} scenario={scenario} level={level} />}
-    >
-      <Rivers ids={ids} level={level} inflow={scenario.inflow} animated={animated} />
-      <LakeSurface level={level} animated={animated} />
-      <Reeds visibility={visibility} animated={animated} />
-      <LoadParticles level={level} wetland={scenario.wetland} polluted={scenario.key === 'polluted'} animated={animated} />
-      <Birds visibility={visibility} animated={animated} />
-    </LayeredScene>
+    // Narrow screens scroll the scene sideways rather than shrink its captions past reading.
+    <div className="overflow-x-auto">
+      <LayeredScene
+        viewBox="0 0 940 560"
+        label="湖泊调蓄与湿地净化示意图"
+        className="mx-auto w-full max-w-[940px]"
+        style={SCENE_STYLE}
+        still={<StillScene ids={ids} scenario={scenario} level={level} />}
+      >
+        <Rivers ids={ids} level={level} inflow={scenario.inflow} animated={animated} />
+        <LakeSurface level={level} animated={animated} />
+        <Reeds visibility={visibility} animated={animated} />
+        <LoadParticles level={level} wetland={scenario.wetland} polluted={scenario.key === 'polluted'} animated={animated} />
+        <Birds visibility={visibility} animated={animated} />
+      </LayeredScene>
+    </div>
   );
 }
 

@@ -31,6 +31,7 @@ import {
 } from './model';
 
 const SUN_RAYS = sunRays(10, 36, 48, 68);
+const SCENE_STYLE = { minWidth: 560 } as const;
 const CLOUD_PUFFS = [
   [0, 22, 62, 24],
   [-44, 28, 38, 22],
@@ -166,11 +167,14 @@ function WaterCycleScene({ cycle, precipitation, playing }: { cycle: CycleKey; p
   const ids: SceneIds = useSvgIds('sky', ...FLOW_IDS, ...MARKER_IDS);
   const animated = !useReducedMotion();
   return (
-    <LayeredScene viewBox="0 0 900 500" label="水循环示意图" className="mx-auto w-full max-w-[720px]" still={<Landscape ids={ids} />}>
-      <Cloud cycle={cycle} />
-      <FlowArrows cycle={cycle} ids={ids} animated={animated} />
-      {playing ? <Rain cycle={cycle} precipitation={precipitation} /> : null}
-    </LayeredScene>
+    // Narrow screens scroll the scene sideways rather than shrink its labels past reading.
+    <div className="overflow-x-auto">
+      <LayeredScene viewBox="0 0 900 500" label="水循环示意图" className="mx-auto w-full max-w-[720px]" style={SCENE_STYLE} still={<Landscape ids={ids} />}>
+        <Cloud cycle={cycle} />
+        <FlowArrows cycle={cycle} ids={ids} animated={animated} />
+        {playing ? <Rain cycle={cycle} precipitation={precipitation} /> : null}
+      </LayeredScene>
+    </div>
   );
 }
 
