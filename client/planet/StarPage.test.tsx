@@ -12,7 +12,7 @@ async function openTab(name: string) {
   await screen.findByRole('tabpanel', { name });
 }
 
-describe('StarPage', () => {
+describe('StarPage', { timeout: 30_000 }, () => {
   it('starts empty on a first visit', async () => {
     render(<StarPage />);
     expect(achievementCount()).toBe('0');

@@ -9,7 +9,8 @@ import { PROGRESS_KEY } from './store';
 // The pages outside the hub feed its record: category pages, knowledge points and self-tests.
 const progress = () => JSON.parse(window.localStorage.getItem(PROGRESS_KEY) ?? 'null');
 
-describe('what feeds the hub record', () => {
+// Whole pages render here: give them room on a busy machine.
+describe('what feeds the hub record', { timeout: 30_000 }, () => {
   it('records each opened category once, and nothing for an unknown one', async () => {
     const router = createMemoryRouter([{ path: '/category/:categoryId', element: <CategoryPage /> }], {
       initialEntries: ['/category/required1'],

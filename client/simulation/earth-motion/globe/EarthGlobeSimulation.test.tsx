@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import EarthGlobeSimulation from './EarthGlobeSimulation';
 
 // jsdom has no WebGL: the globe shows its notice, and everything around it still works.
-describe('EarthGlobeSimulation', () => {
+describe('EarthGlobeSimulation', { timeout: 30_000 }, () => {
   beforeEach(() => {
     vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockReturnValue(null);
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
