@@ -12,7 +12,7 @@ function renderView() {
 }
 
 const band = (container: HTMLElement, id: string) => container.querySelector(`rect[data-layer="${id}"]`) as SVGRectElement;
-const card = () => screen.queryByRole('heading', { level: 4, name: /层$/ });
+const card = () => screen.queryByRole('heading', { level: 3, name: /层$/ });
 
 describe('AtmosphereStructureSimulation', () => {
   it('opens with no layer selected: every band faint and no card', () => {

@@ -170,7 +170,7 @@ function LayerCard({ layer }: { layer: AtmosphereLayer }) {
       style={{ borderLeft: `4px solid ${layer.color}` }}
       aria-live="polite"
     >
-      <h4 className="text-base font-bold">{layer.name}</h4>
+      <h3 className="text-base font-bold">{layer.name}</h3>
       <p className="mt-2 text-sm text-[var(--text-secondary)]">
         高度范围：<span className="font-semibold text-[var(--text-primary)]">{layer.height}</span>
       </p>

@@ -11,7 +11,7 @@ function renderView() {
   );
 }
 
-const explanation = () => screen.queryByRole('heading', { level: 4, name: /辐射|反射|吸收|到达/ });
+const explanation = () => screen.queryByRole('heading', { level: 3, name: /辐射|反射|吸收|到达/ });
 
 describe('HeatBalanceSimulation', () => {
   it('opens with no explanation and six process cards', () => {

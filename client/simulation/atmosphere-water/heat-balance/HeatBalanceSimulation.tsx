@@ -1,4 +1,4 @@
-import { memo, useCallback, useState } from 'react';
+import { memo, useCallback, useState, type CSSProperties } from 'react';
 import { framedView } from '../../shared/SceneFrame';
 import { GeoLegend } from '../../shared/GeoLegend';
 import { KeyPointList } from '../../shared/KeyPointList';
@@ -20,11 +20,17 @@ import {
   processById,
   toggleProcess,
   type EnergyArrow,
+  type EnergyProcess,
   type MarkerColor,
   type ProcessId,
 } from './model';
 
 type MarkerIds = Record<MarkerColor, string>;
+
+/** A process's text colour: its dark shade on the light theme's pale tint, its own colour on the dark theme. */
+function inkStyle(p: EnergyProcess): CSSProperties {
+  return { '--ink': p.ink, '--ink-dark': p.color } as CSSProperties;
+}
 
 export const HeatBalanceSimulation = framedView('HeatBalanceSimulation', HEAT_FRAME, HeatBalanceScene);
 
@@ -48,7 +54,10 @@ function HeatBalanceScene() {
               <span className="h-2.5 w-2.5 rounded-full" style={{ backgroundColor: p.color }} aria-hidden="true" />
               {p.name}
             </span>
-            <span className="mt-1 block text-2xl font-extrabold tabular-nums" style={{ color: p.color }}>
+            <span
+              className="mt-1 block text-2xl font-extrabold tabular-nums text-[color:var(--ink)] dark:text-[color:var(--ink-dark)]"
+              style={inkStyle(p)}
+            >
               {p.value}%
             </span>
           </TintedChoice>
@@ -57,9 +66,9 @@ function HeatBalanceScene() {
 
       {process ? (
         <section className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4" aria-live="polite">
-          <h4 className="text-base font-bold" style={{ color: process.color }}>
+          <h3 className="text-base font-bold text-[color:var(--ink)] dark:text-[color:var(--ink-dark)]" style={inkStyle(process)}>
             {process.name}
-          </h4>
+          </h3>
           <p className="mt-1 text-sm text-[var(--text-secondary)]">{process.explanation}</p>
         </section>
       ) : null}

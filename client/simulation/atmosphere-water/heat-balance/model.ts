@@ -30,17 +30,19 @@ export interface EnergyProcess {
   /** Percent of the solar radiation arriving at the top of the atmosphere. */
   value: number;
   color: string;
+  /** A darker shade of the colour for text on the card's pale tint. */
+  ink: string;
   explanation: string;
 }
 
 /** In card order. */
 export const PROCESSES: readonly EnergyProcess[] = [
-  { id: 'solar', name: '太阳辐射', value: 100, color: '#fbbf24', explanation: '太阳以短波辐射形式向地球输送能量' },
-  { id: 'reflect', name: '大气反射', value: 25, color: '#94a3b8', explanation: '云层和大气颗粒反射部分太阳辐射' },
-  { id: 'absorb', name: '大气吸收', value: 19, color: '#60a5fa', explanation: '臭氧、水汽等吸收部分太阳辐射' },
-  { id: 'surface', name: '到达地面', value: 56, color: '#22c55e', explanation: '穿过大气层到达地表的太阳辐射' },
-  { id: 'ground', name: '地面辐射', value: 100, color: '#ef4444', explanation: '地面以长波辐射形式向外释放能量' },
-  { id: 'counter', name: '大气逆辐射', value: 95, color: '#f97316', explanation: '大气向地面返还的长波辐射，保温作用' },
+  { id: 'solar', name: '太阳辐射', value: 100, color: '#fbbf24', ink: '#b45309', explanation: '太阳以短波辐射形式向地球输送能量' },
+  { id: 'reflect', name: '大气反射', value: 25, color: '#94a3b8', ink: '#475569', explanation: '云层和大气颗粒反射部分太阳辐射' },
+  { id: 'absorb', name: '大气吸收', value: 19, color: '#60a5fa', ink: '#1d4ed8', explanation: '臭氧、水汽等吸收部分太阳辐射' },
+  { id: 'surface', name: '到达地面', value: 56, color: '#22c55e', ink: '#15803d', explanation: '穿过大气层到达地表的太阳辐射' },
+  { id: 'ground', name: '地面辐射', value: 100, color: '#ef4444', ink: '#b91c1c', explanation: '地面以长波辐射形式向外释放能量' },
+  { id: 'counter', name: '大气逆辐射', value: 95, color: '#f97316', ink: '#c2410c', explanation: '大气向地面返还的长波辐射，保温作用' },
 ];
 
 export function processById(id: ProcessId): EnergyProcess {
