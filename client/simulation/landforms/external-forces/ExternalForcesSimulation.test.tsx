@@ -17,8 +17,8 @@ describe('ExternalForcesSimulation', () => {
 
   it('shows the river load only under transport and the dust under every process', () => {
     const { container } = render(<ExternalForcesSimulation />);
-    const dust = () => container.querySelectorAll('svg[role="img"] > g[data-anim="carried"] circle').length;
-    const load = () => container.querySelectorAll('svg[role="img"] g g[data-anim="carried"] circle').length;
+    const dust = () => container.querySelectorAll('svg > g[data-anim="carried"] circle').length;
+    const load = () => container.querySelectorAll('[data-anim="load"] circle').length;
     expect(dust()).toBe(12);
     expect(load()).toBe(0);
     fireEvent.click(screen.getByRole('button', { name: '搬运作用' }));

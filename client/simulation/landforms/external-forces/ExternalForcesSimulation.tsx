@@ -37,7 +37,19 @@ function ExternalForcesScene() {
   const process = externalProcess(processType);
   return (
     <>
-      <Stage width={600} height={280} minHeight={300} label={process.name} background="bg-gradient-to-br from-sky-100 via-amber-50 to-orange-100">
+      <Stage
+        width={600}
+        height={280}
+        minHeight={300}
+        label={process.name}
+        background="bg-gradient-to-br from-sky-100 via-amber-50 to-orange-100"
+        overlay={
+          <>
+            <CarriedDots dots={DRIFT_DUST} r={2} fill="#92400e" opacity={0.5} dx={46} dur="2.4s" />
+            {processType === 'transport' ? <RiverLoad /> : null}
+          </>
+        }
+      >
         <defs>
           <linearGradient id={ids.bg} x1="0" y1="0" x2="1" y2="1">
             <stop offset="0%" stopColor="#e0f2fe" />
@@ -48,7 +60,6 @@ function ExternalForcesScene() {
           <ArrowMarker id={ids.waterArrow} color="#0369a1" size={4} refX={8} />
         </defs>
         <rect width={600} height={280} fill={`url(#${ids.bg})`} opacity={0.42} />
-        <CarriedDots dots={DRIFT_DUST} r={2} fill="#92400e" opacity={0.5} dx={46} dur="2.4s" />
         {processType === 'weathering' ? <Weathering /> : null}
         {processType === 'erosion' ? <Erosion arrow={ids.arrow} waterArrow={ids.waterArrow} /> : null}
         {processType === 'transport' ? <Transport /> : null}
@@ -185,9 +196,6 @@ const Transport = memo(function Transport() {
       <path d={TRANSPORT_RIVER} fill="none" stroke="#e0f2fe" strokeWidth={3} strokeDasharray="12 10">
         <DashFlow from={44} dur="1.4s" />
       </path>
-      {RIVER_LOAD.map((g) => (
-        <CarriedDots key={g.x} dots={[g]} r={g.r} fill="#92400e" opacity={0.85} dx={LOAD_RUN} dy={g.dy} dur={`${g.period}s`} />
-      ))}
       <text x={300} y={80} textAnchor="middle" fontSize={14} fill={INK}>
         河流搬运泥沙
       </text>
@@ -197,6 +205,17 @@ const Transport = memo(function Transport() {
       <text x={300} y={220} textAnchor="middle" fontSize={12} fill={INK_SOFT}>
         流速慢→搬运能力弱→颗粒小
       </text>
+    </g>
+  );
+});
+
+/** Sediment carried in the river band, on the particle layer over the picture. */
+const RiverLoad = memo(function RiverLoad() {
+  return (
+    <g data-anim="load">
+      {RIVER_LOAD.map((g) => (
+        <CarriedDots key={g.x} dots={[g]} r={g.r} fill="#92400e" opacity={0.85} dx={LOAD_RUN} dy={g.dy} dur={`${g.period}s`} />
+      ))}
     </g>
   );
 });

@@ -37,8 +37,7 @@ function KarstLandformsScene() {
   const [level, setLevel] = useState<KarstLevel>(DEFAULT_KARST_LEVEL);
   return (
     <>
-      <Stage width={600} height={300} minHeight={320} label={KARST_TITLES[level]} background="bg-gradient-to-b from-sky-100 via-emerald-50 to-stone-200">
-        <Rain />
+      <Stage width={600} height={300} minHeight={320} label={KARST_TITLES[level]} background="bg-gradient-to-b from-sky-100 via-emerald-50 to-stone-200" overlay={<Rain />}>
         <text x={300} y={25} textAnchor="middle" fontSize={16} fontWeight={700} fill={INK}>
           {KARST_TITLES[level]}
         </text>

@@ -43,7 +43,14 @@ function RiverLandformsScene() {
   ];
   return (
     <>
-      <Stage width={700} height={320} minHeight={350} label="河流从山地源头到入海口的地貌示意" background="bg-gradient-to-br from-sky-100 via-emerald-50 to-blue-100">
+      <Stage
+        width={700}
+        height={320}
+        minHeight={350}
+        label="河流从山地源头到入海口的地貌示意"
+        background="bg-gradient-to-br from-sky-100 via-emerald-50 to-blue-100"
+        overlay={<CarriedDots dots={SEDIMENT} r={2.2} fill="#92400e" opacity={0.62} dx={SEDIMENT_RUN} dur="1.8s" />}
+      >
         <defs>
           <ArrowMarker id={ids.arrow} color={ACCENT} size={4} refX={8} />
         </defs>
@@ -88,7 +95,6 @@ function RiverPicture({ selected, arrow }: { selected: LandformKey; arrow: strin
         <Floodplain />
       </g>
       <River />
-      <CarriedDots dots={SEDIMENT} r={2.2} fill="#92400e" opacity={0.62} dx={SEDIMENT_RUN} dur="1.8s" />
       <g opacity={o('delta')} data-group="delta">
         <path d="M 580 180 L 550 280 L 680 280 L 650 180 Z" fill="#d4a574" />
         {[580, 620, 600].map((x) => (

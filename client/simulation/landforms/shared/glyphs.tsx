@@ -13,16 +13,39 @@ export interface StageProps {
   /** What the picture shows, for assistive technology. */
   label: string;
   children: ReactNode;
+  /** Moving particles, drawn on a layer of their own over the picture. */
+  overlay?: ReactNode;
 }
 
+/**
+ * The picture and its moving particles each get a compositing layer of their
+ * own, so that a frame of animation re-rasters only the layer that changed,
+ * not the box's gradient under it or the still picture under the particles.
+ */
+const OWN_LAYER: CSSProperties = { willChange: 'transform' };
+
 /** A landform picture: an SVG scaled to fit and centred in a box on a gradient. */
-export function Stage({ width, height, background, minHeight, label, children }: StageProps) {
+export function Stage({ width, height, background, minHeight, label, children, overlay }: StageProps) {
   const style: CSSProperties = { minHeight };
   return (
     <div className={`flex items-center justify-center overflow-hidden rounded-2xl border border-[var(--border-color)] ${background}`} style={style}>
-      <SmilSvg viewBox={`0 0 ${width} ${height}`} className="h-auto w-full" role="img" aria-label={label} preserveAspectRatio="xMidYMid meet">
-        {children}
-      </SmilSvg>
+      <div className="relative w-full">
+        <SmilSvg
+          viewBox={`0 0 ${width} ${height}`}
+          className="block h-auto w-full"
+          style={OWN_LAYER}
+          role="img"
+          aria-label={label}
+          preserveAspectRatio="xMidYMid meet"
+        >
+          {children}
+        </SmilSvg>
+        {overlay ? (
+          <SmilSvg viewBox={`0 0 ${width} ${height}`} className="pointer-events-none absolute inset-0 h-full w-full" style={OWN_LAYER} aria-hidden="true">
+            {overlay}
+          </SmilSvg>
+        ) : null}
+      </div>
     </div>
   );
 }

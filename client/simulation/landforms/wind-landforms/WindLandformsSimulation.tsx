@@ -31,12 +31,18 @@ function WindLandformsScene() {
   const ids = useSvgIds('arrow');
   return (
     <>
-      <Stage width={600} height={280} minHeight={300} label={WIND_TITLES[windProcess]} background="bg-gradient-to-b from-amber-50 via-orange-100 to-amber-200">
+      <Stage
+        width={600}
+        height={280}
+        minHeight={300}
+        label={WIND_TITLES[windProcess]}
+        background="bg-gradient-to-b from-amber-50 via-orange-100 to-amber-200"
+        overlay={<CarriedDots dots={BLOWING_SAND} r={2} fill="#92400e" opacity={0.38} dx={SAND_RUN.x} dy={SAND_RUN.y} dur="2.2s" />}
+      >
         <defs>
           <ArrowMarker id={ids.arrow} color={ACCENT} size={4} refX={8} />
         </defs>
         <circle cx={505} cy={55} r={28} fill="#fde047" opacity={0.8} />
-        <CarriedDots dots={BLOWING_SAND} r={2} fill="#92400e" opacity={0.38} dx={SAND_RUN.x} dy={SAND_RUN.y} dur="2.2s" />
         <text x={300} y={30} textAnchor="middle" fontSize={16} fontWeight={700} fill={INK}>
           {WIND_TITLES[windProcess]}
         </text>
