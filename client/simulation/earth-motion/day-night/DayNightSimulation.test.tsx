@@ -24,8 +24,9 @@ describe('DayNightSimulation', () => {
     const { container } = renderView();
     expect(cards().getByRole('button', { name: /北京 19:46 UTC\+8 · 夜半球/ })).toBeInTheDocument();
     expect(cards().getByRole('button', { name: /纽约 07:04 UTC-5 · 昼半球/ })).toBeInTheDocument();
-    // 75 ticks of 50 ms at speed 1 turn the globe 90°: London at 18:00 sharp, sunset, is night.
-    act(() => vi.advanceTimersByTime(75 * 50));
+    // At speed 3, 25 ticks of 50 ms turn the globe 90°: London at 18:00 sharp, sunset, is night.
+    fireEvent.change(screen.getByLabelText('自转速度'), { target: { value: '3' } });
+    act(() => vi.advanceTimersByTime(25 * 50));
     expect(cards().getByRole('button', { name: /伦敦 18:00 UTC\+0 · 夜半球/ })).toBeInTheDocument();
 
     fireEvent.click(screen.getByRole('button', { name: '暂停动画' }));
