@@ -9,7 +9,7 @@ const VIEWS: ViewProbe[] = [
   { id: 'earth-rotation', marker: 'North Pole View', heading: '地球自转：方向、昼夜与地方时' },
   { id: 'earth-revolution', marker: 'Earth Revolution', heading: '地球公转与四季形成' },
   { id: 'day-night', marker: '演示重点', heading: '昼夜交替与地方时' },
-  { id: 'day-length', marker: '演示重点', heading: '昼夜交替与地方时' },
+  { id: 'day-length', marker: '拖动滑块观察不同纬度的昼长变化', heading: '四季的形成' },
 ];
 
 describe('earth rotation, revolution and day-night views', () => {
