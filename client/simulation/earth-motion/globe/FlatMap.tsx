@@ -1,15 +1,14 @@
 import { useMemo } from 'react';
 import L from 'leaflet';
 import { GeoJSON, MapContainer, Marker, Popup, TileLayer, useMapEvents } from 'react-leaflet';
-import { feature } from 'topojson-client';
-import type { GeometryCollection, Topology } from 'topojson-specification';
+import { bbox, feature } from 'topojson-client';
 import land110m from 'world-atlas/land-110m.json';
 import 'leaflet/dist/leaflet.css';
 import { LANDMARKS, MAP_CENTER, MAP_ZOOM, TILE_ATTRIBUTION, TILE_SUBDOMAINS, nearestLandmark, type Landmark } from './model';
 
 // Natural Earth land under the tiles: the map stays readable when the tile server cannot be reached.
-const topology = land110m as unknown as Topology<{ land: GeometryCollection }>;
-const LAND = feature(topology, topology.objects.land);
+type Topology = Parameters<typeof bbox>[0];
+const LAND = feature(land110m as unknown as Topology, 'land');
 const LAND_STYLE = { color: '#7c9a6a', weight: 0.6, fillColor: '#dfe8cf', fillOpacity: 1 };
 
 function markerIcon(l: Landmark): L.DivIcon {
