@@ -10,13 +10,8 @@
 // in the same run is the baseline: it shows what this machine's frame clock
 // gives when nothing animates. Goal: p95 below 20 ms. Prints figures only; the
 // exit status is non-zero only when a page cannot be measured at all.
-import { createRequire } from 'node:module';
-import { mkdtempSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
-
-const require = createRequire(new URL('../e2e/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+import { readdirSync } from 'node:fs';
+import { benchEach, fmt, origin, recordFrames, seconds } from './bench-lib.mjs';
 
 /**
  * The views to measure, one list per view family in tools/bench-views/*.mjs.
@@ -31,62 +26,6 @@ for (const file of readdirSync(listDir).filter((f) => f.endsWith('.mjs')).sort()
 }
 
 const GOAL_P95_MS = 20;
-const origin = (process.argv[2] ?? process.env.BENCH_ORIGIN ?? 'http://127.0.0.1:8080').replace(/\/$/, '');
-const seconds = Number(process.env.BENCH_SECONDS ?? 5);
-const only = process.env.BENCH_ONLY ? new Set(process.env.BENCH_ONLY.split(',')) : null;
-
-function percentile(sorted, p) {
-  if (sorted.length === 0) return NaN;
-  const rank = Math.min(sorted.length - 1, Math.max(0, Math.ceil((p / 100) * sorted.length) - 1));
-  return sorted[rank];
-}
-
-/** Main-thread task time so far (ms), from the browser's own counters. */
-async function taskMs(cdp) {
-  const { metrics } = await cdp.send('Performance.getMetrics');
-  return 1000 * (metrics.find((m) => m.name === 'TaskDuration')?.value ?? NaN);
-}
-
-/**
- * Frame intervals (ms) of `durationMs` of requestAnimationFrame callbacks in
- * the page, and the main thread's busy time per second over the same span.
- */
-async function recordFrames(page, durationMs) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Performance.enable');
-  const busyBefore = await taskMs(cdp);
-  const stamps = await page.evaluate(
-    (ms) =>
-      new Promise((resolve) => {
-        const t = [];
-        const frame = (now) => {
-          t.push(now);
-          if (now - t[0] < ms) requestAnimationFrame(frame);
-          else resolve(t);
-        };
-        requestAnimationFrame(frame);
-      }),
-    durationMs,
-  );
-  const busy = ((await taskMs(cdp)) - busyBefore) / ((stamps[stamps.length - 1] - stamps[0]) / 1000);
-  await cdp.detach();
-  const intervals = [];
-  for (let i = 1; i < stamps.length; i += 1) intervals.push(stamps[i] - stamps[i - 1]);
-  return { intervals, busy };
-}
-
-function summarise(name, { intervals, busy }) {
-  const sorted = [...intervals].sort((a, b) => a - b);
-  return {
-    name,
-    busy,
-    frames: intervals.length,
-    median: percentile(sorted, 50),
-    p95: percentile(sorted, 95),
-    max: sorted[sorted.length - 1] ?? NaN,
-    over20: intervals.filter((d) => d > GOAL_P95_MS).length,
-  };
-}
 
 async function measureView(context, view) {
   const page = await context.newPage();
@@ -101,49 +40,15 @@ async function measureView(context, view) {
     await page.waitForTimeout(500); // let entrance animations finish
     const frames = await recordFrames(page, seconds * 1000);
     if (errors.length) console.error(`${view.id}: page errors: ${errors.join('; ')}`);
-    return summarise(view.id, frames);
+    return { name: view.id, ...frames };
   } finally {
     await page.close();
   }
 }
-
-async function measureBaseline(context) {
-  const page = await context.newPage();
-  try {
-    await page.setContent('<!doctype html><title>baseline</title><p>static</p>');
-    return summarise('(baseline: static page)', await recordFrames(page, seconds * 1000));
-  } finally {
-    await page.close();
-  }
-}
-
-const fmt = (n) => (Number.isFinite(n) ? n.toFixed(2).padStart(7) : '    n/a');
 
 async function main() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'quarnel-bench-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    headless: true,
-    viewport: { width: 1440, height: 900 },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-  let failed = false;
-  const rows = [];
-  try {
-    rows.push(await measureBaseline(context));
-    for (const view of VIEWS) {
-      if (only && !only.has(view.id)) continue;
-      try {
-        rows.push(await measureView(context, view));
-      } catch (err) {
-        failed = true;
-        console.error(`${view.id}: not measured: ${err instanceof Error ? err.message : err}`);
-      }
-    }
-  } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  }
+  const { rows, failed } = await benchEach(VIEWS, measureView);
+  for (const r of rows) r.over20 = r.intervals.filter((d) => d > GOAL_P95_MS).length;
 
   console.log(`frame intervals over ${seconds} s at ${origin} (ms; goal p95 < ${GOAL_P95_MS})`);
   console.log('busy = main-thread task time per second of wall time (ms/s); a loaded machine inflates every figure, compare with the baseline');
