@@ -62,11 +62,12 @@ function Pole() {
           </Label>
         </g>
       ))}
-      <rect x={70} y={46} width={228} height={98} rx={14} fill="#020617" fillOpacity={0.7} stroke="#334155" />
-      <Label x={184} y={84} size={13} fill="#fed7aa">
+      {/* Top right, clear of the nodes (the given place at (70, 46) covered 节点城市). */}
+      <rect x={520} y={26} width={220} height={84} rx={14} fill="#020617" fillOpacity={0.7} stroke="#334155" />
+      <Label x={630} y={60} size={13} fill="#fed7aa">
         核心带动：产业、资本、服务外溢
       </Label>
-      <Label x={184} y={114} size={13} fill="#bbf7d0">
+      <Label x={630} y={90} size={13} fill="#bbf7d0">
         生态屏障：限制无序扩张
       </Label>
     </g>
