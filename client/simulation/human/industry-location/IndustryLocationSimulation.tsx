@@ -1,4 +1,5 @@
 import { memo, useState } from 'react';
+import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
 import { AccentBullets } from '../../shared/TopicPanels';
 import { FlowingDashes, Particles, Pulse } from '../../shared/lab';
@@ -22,6 +23,8 @@ const Factory = memo(function Factory() {
     </g>
   );
 });
+
+const CHOICES = ORIENTATIONS.map((o) => ({ key: o.key, label: o.name }));
 
 function IndustryScene() {
   const [selected, setSelected] = useState<OrientationKey>('raw');
@@ -58,21 +61,7 @@ function IndustryScene() {
           <Particles path={path} count={8} dur={3} delay={0.18} radius={4} fill="#f8fafc" />
         </svg>
       </div>
-      <div className="grid grid-cols-2 gap-2 md:grid-cols-4" role="group" aria-label="工业类型">
-        {ORIENTATIONS.map((o) => (
-          <button
-            key={o.key}
-            type="button"
-            aria-pressed={o.key === selected}
-            onClick={() => setSelected(o.key)}
-            className={`rounded-xl px-3 py-2 text-sm font-semibold transition-colors ${
-              o.key === selected ? 'bg-[var(--accent)] text-white' : 'bg-[var(--bg-secondary)] text-[var(--text-primary)] hover:bg-[var(--bg-tertiary)]'
-            }`}
-          >
-            {o.name}
-          </button>
-        ))}
-      </div>
+      <ChoiceButtons label="工业类型" choices={CHOICES} value={selected} onChange={setSelected} className="grid grid-cols-2 gap-2 md:grid-cols-4" />
       <div className="grid grid-cols-2 gap-3 md:grid-cols-4">
         <div className="info-card">
           <div className="info-card-title">工业类型</div>
