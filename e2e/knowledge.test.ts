@@ -79,7 +79,7 @@ describe('knowledge page', () => {
       ]) {
         expect(await page.getByText(text, { exact: true }).count(), text).toBeGreaterThan(0);
       }
-      expect(await page.getByText('抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。').count()).toBeGreaterThan(0);
+      expect(await page.getByText('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。').count()).toBeGreaterThan(0);
       expect(await page.getByText(/课后自测/).count()).toBe(0);
 
       await page.getByRole('button', { name: '对比实验' }).click();

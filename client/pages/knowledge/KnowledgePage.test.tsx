@@ -93,7 +93,7 @@ describe('KnowledgePage', () => {
     expect(screen.getByText('编号：LAB-ground')).toBeInTheDocument();
     expect(screen.getByText('地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。')).toBeInTheDocument();
     expect(screen.getByText('改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。')).toBeInTheDocument();
-    expect(screen.getByText('抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。')).toBeInTheDocument();
+    expect(screen.getByText('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。')).toBeInTheDocument();
     expect(screen.getByText('注意：当数值超过临界阈值时，系统会发出警报提示')).toBeInTheDocument();
     expect(screen.getByText('STEP 5')).toBeInTheDocument();
     expect(screen.queryByText(/课后自测/)).toBeNull();
@@ -149,7 +149,7 @@ describe('KnowledgePage', () => {
       '## 观测指标',
       '变量、阈值、结果',
       '## 实验结论',
-      '抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。',
+      '抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。',
     ]);
     expect(lines[9]).toMatch(/^导出时间：\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
   });

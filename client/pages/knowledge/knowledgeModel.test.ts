@@ -42,7 +42,7 @@ describe('resolveKnowledgePage', () => {
   });
 
   it('gives the note only to experiment points and nothing for an unknown id', () => {
-    expect(resolveKnowledgePage('groundwater-cone-lab', null)?.note?.conclusion).toBe('抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。');
+    expect(resolveKnowledgePage('groundwater-cone-lab', null)?.note?.conclusion).toBe('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。');
     expect(resolveKnowledgePage('earth-rotation', null)?.note).toBeUndefined();
     expect(resolveKnowledgePage('no-such-point', null)).toBeNull();
     expect(resolveKnowledgePage('', 'river-life')).toBeNull();
@@ -222,7 +222,7 @@ describe('experiment notes', () => {
     expect(experimentNotes['groundwater-cone-lab']).toEqual({
       background: '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
       method: '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
-      conclusion: '抽水强、补给弱时降落漏斗明显扩大，地面沉降风险上升。',
+      conclusion: '抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。',
     });
   });
 });
