@@ -13,11 +13,12 @@ JOBS       ?= 2
 # Debian packages the build, the tests and the benchmarks need.
 DEB_PACKAGES := g++ cmake make libboost-dev libgtest-dev libgmock-dev \
 	chromium fonts-wqy-microhei fonts-noto-color-emoji xvfb xauth wrk nginx-light \
-	g++-mingw-w64-x86-64-posix wine64 wine icoutils librsvg2-bin
+	g++-mingw-w64-x86-64-posix wine64 wine icoutils librsvg2-bin \
+	clang libclang-rt-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps deps-debian deps-npm client host build run test test-only windows bench clean
+.PHONY: deps deps-debian deps-npm client host build run test test-only windows bench fuzz soak clean
 
 deps: deps-debian deps-npm
 
@@ -69,6 +70,18 @@ bench: build
 	tools/bench-host.sh
 	tools/with-host.sh node tools/bench-views.mjs
 	tools/with-host.sh node tools/bench-3d.mjs
+
+# libFuzzer over the host's request path, FUZZ_SECONDS per target (one after
+# another); prints executions, coverage and corpus size per target.
+FUZZ_SECONDS ?= 60
+fuzz: deps-debian
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz.sh run
+
+# Drives the built program on a free loopback port for SOAK_MINUTES with mixed
+# clients; prints its memory and open descriptors each minute.
+SOAK_MINUTES ?= 10
+soak: build
+	python3 tools/soak.py --minutes $(SOAK_MINUTES) $(HOST_BUILD)/quarnel
 
 clean:
 	rm -rf $(BUILD) assets/quarnel-platform/dist

@@ -63,12 +63,18 @@ client_lint() {
     { npx eslint . --max-warnings=0; false; })
 }
 
+# libFuzzer targets for a few seconds each over the committed seeds.
+fuzz() {
+  tools/fuzz.sh check "$reports/fuzz.xml"
+}
+
 windows() {
   tools/build-windows.sh && tools/wine-smoke.sh "$reports/windows.xml"
 }
 
 run host ctest --test-dir build/host --output-on-failure --output-junit "$reports/host.xml" -j"$jobs"
 run host-sanitizers host_sanitizers
+run fuzz fuzz
 run client bash -c 'cd client && npx vitest run --reporter=default --reporter=json --outputFile.json="$1/client.json"' _ "$reports"
 run client-lint client_lint
 run e2e bash -c 'cd e2e && npx vitest run --reporter=default --reporter=json --outputFile.json="$1/e2e.json"' _ "$reports"

@@ -1,11 +1,11 @@
 // node test-summary.mjs <reports-dir> <suite...>
-// Sums the suites' own reports (JUnit XML from CTest, ESLint and the Windows
-// smoke test, JSON from Vitest) into one line: "N passed, N failed". Each
-// suite's runner exit status (<suite>.status) is weighed too: a runner that
-// ended badly while its report shows no failure (an unhandled error after the
-// last test, a crash after the report was written) counts as one failure, and
-// so does a suite without a report. A failed build (build.status) counts as
-// one failure with no suite run.
+// Sums the suites' own reports (JUnit XML from CTest, ESLint, the fuzz
+// targets and the Windows smoke test, JSON from Vitest) into one line:
+// "N passed, N failed". Each suite's runner exit status (<suite>.status) is
+// weighed too: a runner that ended badly while its report shows no failure
+// (an unhandled error after the last test, a crash after the report was
+// written) counts as one failure, and so does a suite without a report. A
+// failed build (build.status) counts as one failure with no suite run.
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 

@@ -25,6 +25,9 @@
 #include "http/image_file.hpp"
 #include "http/url.hpp"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 #ifdef __linux__
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -181,6 +184,7 @@ private:
                 parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
                 parser_->eager(true);
                 responded_ = false;
+                brokenBody_ = false;
             }
             bool needMore = buffer_.size() == 0;
             if (!needMore && !parser_->is_done()) {
@@ -189,9 +193,19 @@ private:
                 buffer_.consume(used);
                 if (ec == beast::http::error::need_more) {
                     needMore = true;
-                } else if (ec) {
+                } else if (ec && !parser_->is_header_done()) {
                     fail(ec == beast::http::error::header_limit ? 431 : 400);
                     return;
+                } else if (ec) {
+                    // A broken body. The answer rests on the header alone, so
+                    // the request gets it once, however the bytes arrived
+                    // (the header alone, or with the bad body in one read);
+                    // then the connection ends.
+                    brokenBody_ = true;
+                    if (responded_) {
+                        lingerClose();
+                        return;
+                    }
                 } else if (used == 0) {
                     needMore = true;
                 }
@@ -247,7 +261,7 @@ private:
             fail(400);
             return;
         }
-        bool keepAlive = parser_->keep_alive();
+        bool keepAlive = parser_->keep_alive() && !brokenBody_;
         // A client waiting for "100 Continue" will not send its body; one too
         // large to drop is not worth reading.
         if (!parser_->is_done() && parser_->expectContinue) keepAlive = false;
@@ -406,9 +420,13 @@ private:
         const std::size_t bodyLength = 4 + statusText(status).size();
         appendNumber(head_, bodyLength);
         head_.append("\r\n\r\n");
-        appendNumber(head_, static_cast<std::uint64_t>(status));
-        head_.push_back(' ');
-        head_.append(statusText(status));
+        // A HEAD request that was read whole gets the header only, like any
+        // answer to HEAD.
+        if (!(responded_ && method_ == "HEAD")) {
+            appendNumber(head_, static_cast<std::uint64_t>(status));
+            head_.push_back(' ');
+            head_.append(statusText(status));
+        }
         asio::async_write(socket_, asio::buffer(head_), [self = shared_from_this()](error_code ec, std::size_t) {
             if (ec) {
                 self->closeNow();
@@ -461,6 +479,7 @@ private:
     std::string head_;
     ResponseWriter writer_;
     bool responded_ = false;
+    bool brokenBody_ = false;
     bool closeAfter_ = false;
 #ifdef __linux__
     std::size_t headSent_ = 0;
@@ -668,5 +687,21 @@ void close(Server& s)
     }
     releaseLocked(s);
 }
+
+#ifndef _WIN32
+void serveStream(asio::io_context& io, int fd, const Handler& handler, const ServerOptions& options)
+{
+    tcp::socket socket(io);
+    error_code ec;
+    // Asio looks at the protocol only to open sockets; an assigned one of any
+    // stream family reads and writes alike.
+    socket.assign(tcp::v4(), fd, ec);
+    if (ec) {
+        ::close(fd);
+        return;
+    }
+    std::make_shared<Session>(std::move(socket), Shared{handler, options})->start();
+}
+#endif
 
 }  // namespace http

@@ -9,6 +9,10 @@
 
 #include "http/response.hpp"
 
+namespace boost::asio {
+class io_context;
+}
+
 namespace http {
 
 struct ServerOptions {
@@ -43,5 +47,13 @@ ServeResult serve(Server& server);
 // Closes the listener and every connection; returns once they are closed.
 // Safe from any thread but a serving one, before, during or after serve().
 void close(Server& server);
+
+#ifndef _WIN32
+// Serves one connected stream socket `fd` (taken over, closed in the end) as
+// the server serves an accepted connection, on the caller's `io`, until either
+// side closes. `handler` and `options` must outlive it. For drivers that bring
+// their own stream, such as a socket pair in the same process.
+void serveStream(boost::asio::io_context& io, int fd, const Handler& handler, const ServerOptions& options);
+#endif
 
 }  // namespace http

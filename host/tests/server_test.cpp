@@ -278,6 +278,45 @@ TEST(Server, ClosesWhenTheClientAsks)
     }
 }
 
+TEST(Server, AnswersABrokenBodyOnceThenCloses)
+{
+    // The header alone decides the answer; a body that turns out broken ends
+    // the connection after it, with no second reply, whether the bad bytes
+    // come in the same read as the header or after the answer went out.
+    const std::string header = "POST /script.js HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string badChunk = "zz\r\nhello\r\n0\r\n\r\n";
+    const std::string next = "GET /styles.css HTTP/1.1\r\nHost: t\r\n\r\n";
+    LiveServer live;
+    for (const bool together : {true, false}) {
+        Client client(live.port);
+        if (together) {
+            client.send(header + badChunk + next);
+        } else {
+            client.send(header);
+            EXPECT_EQ(client.read().body(), fixtureFile("script.js"));
+            client.send(badChunk + next);
+        }
+        if (together) {
+            const Response r = client.read();
+            EXPECT_EQ(r.result_int(), 200);
+            EXPECT_EQ(r.body(), fixtureFile("script.js"));
+            EXPECT_EQ(r["Connection"], "close");
+        }
+        EXPECT_EQ(client.readAll(), "") << (together ? "together" : "after the answer");
+    }
+}
+
+TEST(Server, RefusedHeadGetsNoBody)
+{
+    LiveServer live;
+    Client client(live.port);
+    client.send("HEAD /platform/%zz HTTP/1.1\r\nHost: t\r\n\r\n");
+    const std::string reply = client.readAll();
+    EXPECT_EQ(reply.substr(0, 24), "HTTP/1.1 400 Bad Request");
+    EXPECT_NE(reply.find("Content-Length: 15\r\n"), std::string::npos) << reply;
+    EXPECT_EQ(reply.substr(reply.size() - 4), "\r\n\r\n") << reply;
+}
+
 struct BadInput {
     const char* name;
     std::string raw;
