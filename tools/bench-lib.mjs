@@ -12,6 +12,16 @@ export const origin = (process.argv[2] ?? process.env.BENCH_ORIGIN ?? 'http://12
 export const seconds = Number(process.env.BENCH_SECONDS ?? 5);
 export const only = process.env.BENCH_ONLY ? new Set(process.env.BENCH_ONLY.split(',')) : null;
 
+export const VIEWPORT = { width: 1440, height: 900 };
+
+function launchOptions(extraArgs) {
+  return {
+    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', ...extraArgs],
+  };
+}
+
 export function percentile(sorted, p) {
   if (sorted.length === 0) return NaN;
   const rank = Math.min(sorted.length - 1, Math.max(0, Math.ceil((p / 100) * sorted.length) - 1));
@@ -81,30 +91,65 @@ export async function measureBaseline(context, name = '(baseline: blank page)') 
  */
 export async function benchEach(entries, measure, { extraArgs = [], prefix = 'quarnel-bench-' } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), prefix));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    headless: true,
-    viewport: { width: 1440, height: 900 },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', ...extraArgs],
-  });
-  let failed = false;
-  const rows = [];
+  const context = await chromium.launchPersistentContext(profile, { ...launchOptions(extraArgs), viewport: VIEWPORT });
   try {
-    rows.push(await measureBaseline(context));
-    for (const entry of entries) {
-      if (only && !only.has(entry.id)) continue;
-      try {
-        rows.push(await measure(context, entry));
-      } catch (err) {
-        failed = true;
-        console.error(`${entry.id}: not measured: ${err instanceof Error ? err.message : err}`);
-      }
-    }
+    const baseline = await measureBaseline(context);
+    const { rows, failed } = await measureEach(entries, (entry) => measure(context, entry));
+    return { rows: [baseline, ...rows], failed };
   } finally {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   }
+}
+
+/**
+ * A headless browser without a profile, for benches that need a fresh context
+ * (empty cache, no storage) per measurement: `browser.newContext({ viewport: VIEWPORT })`.
+ */
+export function launchBrowser({ extraArgs = [] } = {}) {
+  return chromium.launch(launchOptions(extraArgs));
+}
+
+/** `measure(entry)` for each entry BENCH_ONLY allows; a failed entry is reported and skipped. */
+export async function measureEach(entries, measure) {
+  let failed = false;
+  const rows = [];
+  for (const entry of entries) {
+    if (only && !only.has(entry.id)) continue;
+    try {
+      rows.push(await measure(entry));
+    } catch (err) {
+      failed = true;
+      console.error(`${entry.id}: not measured: ${err instanceof Error ? err.message : err}`);
+    }
+  }
   return { rows, failed };
+}
+
+/**
+ * Paint timings of the page's current document (ms from navigation start):
+ * first contentful paint and the last largest-contentful-paint candidate, with
+ * a short description of the element it names.
+ */
+export async function paintTimings(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const fcp = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN;
+        new PerformanceObserver((list, observer) => {
+          observer.disconnect();
+          const entries = list.getEntries();
+          const last = entries[entries.length - 1];
+          const el = last?.element;
+          const text = (el?.textContent ?? '').replace(/\s+/g, ' ').trim().slice(0, 16);
+          resolve({ fcp, lcp: last?.startTime ?? NaN, element: el ? `${el.tagName.toLowerCase()} ${text}`.trim() : last?.url ?? '' });
+        }).observe({ type: 'largest-contentful-paint', buffered: true });
+      }),
+  );
+}
+
+export function median(values) {
+  return percentile([...values].sort((a, b) => a - b), 50);
 }
 
 export const fmt = (n, digits = 2) => (Number.isFinite(n) ? n.toFixed(digits).padStart(7) : '    n/a');

@@ -1,25 +1,55 @@
-import { lazy, Suspense } from 'react';
-import { BrowserRouter, Route, Routes } from 'react-router-dom';
+import { Suspense } from 'react';
+import { BrowserRouter, Route, Routes, matchRoutes } from 'react-router-dom';
 import { MotionConfig } from 'framer-motion';
 import { AppLayout } from './AppLayout';
 import { LoadingFallback } from './LoadingFallback';
 import { ScrollToTop } from './ScrollToTop';
+import { lazyPage, type LazyPage } from './lazyPage';
 import { ThemeProvider } from './theme';
 
-// Every page is its own chunk, fetched the first time its route is shown.
-const HomePage = lazy(() => import('../pages/HomePage'));
-const ExhibitionPage = lazy(() => import('../exhibition/ExhibitionPages'));
-const ExhibitionDetailPage = lazy(() =>
-  import('../exhibition/ExhibitionPages').then((m) => ({ default: m.ExhibitionDetailPage })),
-);
-const ResourceIndexPage = lazy(() => import('../pages/ResourceIndexPage'));
-const ToolsPage = lazy(() => import('../toolbox/ToolsPage'));
-const StarPage = lazy(() => import('../planet/StarPage'));
-const GalaxyPage = lazy(() => import('../planet/GalaxyPage'));
-const SolarSystemPage = lazy(() => import('../planet/SolarSystemPage'));
-const EarthPage = lazy(() => import('../planet/EarthPage'));
-const CategoryPage = lazy(() => import('../pages/CategoryPage'));
-const KnowledgePage = lazy(() => import('../pages/knowledge/KnowledgePage'));
+// Every page is its own chunk, fetched the first time its route is shown, or
+// at start-up for the route the browser opens on (preloadRoute).
+const PAGES = {
+  home: lazyPage(() => import('../pages/HomePage')),
+  exhibitions: lazyPage(() => import('../exhibition/ExhibitionPages')),
+  exhibition: lazyPage(() => import('../exhibition/ExhibitionPages').then((m) => ({ default: m.ExhibitionDetailPage }))),
+  resources: lazyPage(() => import('../pages/ResourceIndexPage')),
+  tools: lazyPage(() => import('../toolbox/ToolsPage')),
+  star: lazyPage(() => import('../planet/StarPage')),
+  galaxy: lazyPage(() => import('../planet/GalaxyPage')),
+  solar: lazyPage(() => import('../planet/SolarSystemPage')),
+  earth: lazyPage(() => import('../planet/EarthPage')),
+  category: lazyPage(() => import('../pages/CategoryPage')),
+  knowledge: lazyPage(() => import('../pages/knowledge/KnowledgePage')),
+} satisfies Record<string, LazyPage>;
+
+/** The eleven pages under the layout route, in the router's terms ("/" is the index route). */
+const PAGE_ROUTES: ReadonlyArray<{ path: string; page: LazyPage }> = [
+  { path: '/', page: PAGES.home },
+  { path: 'exhibitions', page: PAGES.exhibitions },
+  { path: 'exhibitions/:exhibitionId', page: PAGES.exhibition },
+  { path: 'resources', page: PAGES.resources },
+  { path: 'tools', page: PAGES.tools },
+  { path: 'star', page: PAGES.star },
+  { path: 'star/galaxy', page: PAGES.galaxy },
+  { path: 'star/solar', page: PAGES.solar },
+  { path: 'star/earth', page: PAGES.earth },
+  { path: 'category/:categoryId', page: PAGES.category },
+  { path: 'knowledge/:knowledgeId', page: PAGES.knowledge },
+];
+
+export const BASENAME = '/platform';
+
+const MATCHABLE_ROUTES = PAGE_ROUTES.map(({ path, page }) => ({ path: path === '/' ? path : `/${path}`, page }));
+
+/**
+ * Starts fetching the module of the page at `pathname` (a full path under the
+ * base name); resolves when it is there, at once for an unknown path.
+ */
+export function preloadRoute(pathname: string): Promise<unknown> {
+  const match = matchRoutes(MATCHABLE_ROUTES, pathname, BASENAME)?.[0];
+  return match ? match.route.page.preload() : Promise.resolve();
+}
 
 /** Opt into the router's next-major behaviour now; it also keeps its deprecation notices out of the console. */
 export const ROUTER_FUTURE = { v7_startTransition: true, v7_relativeSplatPath: true } as const;
@@ -29,17 +59,9 @@ export function AppRoutes() {
   return (
     <Routes>
       <Route path="/" element={<AppLayout />}>
-        <Route index element={<HomePage />} />
-        <Route path="exhibitions" element={<ExhibitionPage />} />
-        <Route path="exhibitions/:exhibitionId" element={<ExhibitionDetailPage />} />
-        <Route path="resources" element={<ResourceIndexPage />} />
-        <Route path="tools" element={<ToolsPage />} />
-        <Route path="star" element={<StarPage />} />
-        <Route path="star/galaxy" element={<GalaxyPage />} />
-        <Route path="star/solar" element={<SolarSystemPage />} />
-        <Route path="star/earth" element={<EarthPage />} />
-        <Route path="category/:categoryId" element={<CategoryPage />} />
-        <Route path="knowledge/:knowledgeId" element={<KnowledgePage />} />
+        {PAGE_ROUTES.map(({ path, page: { Page } }) =>
+          path === '/' ? <Route key={path} index element={<Page />} /> : <Route key={path} path={path} element={<Page />} />,
+        )}
       </Route>
     </Routes>
   );
@@ -49,7 +71,7 @@ export function App() {
   return (
     <ThemeProvider>
       <MotionConfig reducedMotion="user">
-        <BrowserRouter basename="/platform" future={ROUTER_FUTURE}>
+        <BrowserRouter basename={BASENAME} future={ROUTER_FUTURE}>
           <ScrollToTop />
           <Suspense fallback={<LoadingFallback />}>
             <AppRoutes />

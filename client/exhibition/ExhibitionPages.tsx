@@ -4,8 +4,9 @@ import { motion, useReducedMotion } from 'framer-motion';
 import { ArrowRight, Lightbulb, Sparkles } from 'lucide-react';
 import { exhibitionRoutes, getExhibitionById, type ExhibitionRoute } from '../data/exhibitions';
 import { inkOn, twoDigits } from '../lib/display';
-import { fadeIn } from '../lib/motion';
+import { fadeIn, riseIn } from '../lib/motion';
 import { BackBreadcrumb } from '../lib/PageParts';
+import { SoftGlow } from '../lib/SoftGlow';
 import { useInViewport } from '../lib/useInViewport';
 import { ThemeIllustration } from './ThemeIllustration';
 import { hallDiscs, resolveRoute, stopHref, themeFor, withAlpha } from './exhibitionModel';
@@ -73,8 +74,8 @@ export default function ExhibitionPage() {
   return (
     <div className="pb-20">
       <section className="relative overflow-hidden bg-gradient-to-br from-slate-950 via-slate-900 to-cyan-950 text-white">
-        <div aria-hidden="true" className="pointer-events-none absolute -left-20 top-0 h-80 w-80 rounded-full bg-cyan-500/25 blur-3xl" />
-        <div aria-hidden="true" className="pointer-events-none absolute -bottom-24 right-10 h-80 w-80 rounded-full bg-amber-400/20 blur-3xl" />
+        <SoftGlow className="-left-20 top-0 h-80 w-80" color="#06b6d4" alpha={0.25} />
+        <SoftGlow className="-bottom-24 right-10 h-80 w-80" color="#fbbf24" alpha={0.2} />
         <svg aria-hidden="true" className="pointer-events-none absolute inset-0 h-full w-full" viewBox="0 0 1200 400" preserveAspectRatio="xMidYMid slice">
           <g fill="none" stroke="#ffffff" strokeOpacity="0.06">
             <circle cx="980" cy="120" r="90" />
@@ -87,15 +88,15 @@ export default function ExhibitionPage() {
         <div className="relative mx-auto max-w-7xl px-4 py-14 sm:px-6 sm:py-20 lg:px-8">
           <BackBreadcrumb to="/" label="首页" current="专题展厅" separator="slash" tone="dark" />
           <motion.span
-            {...fadeIn(reduced, 0.05, { y: 8 })}
+            {...riseIn(reduced, 0.05, { y: 8 })}
             className="mt-8 inline-flex items-center gap-1.5 rounded-full border border-white/20 bg-white/10 px-3.5 py-1 text-xs font-semibold tracking-wide text-cyan-100 backdrop-blur"
           >
             <Sparkles className="h-3.5 w-3.5 text-amber-300" aria-hidden="true" /> Gallery · Museum
           </motion.span>
-          <motion.h1 {...fadeIn(reduced, 0.12)} className="mt-4 text-4xl font-black tracking-tight sm:text-5xl">
+          <motion.h1 {...riseIn(reduced, 0.12)} className="mt-4 text-4xl font-black tracking-tight sm:text-5xl">
             专题展厅
           </motion.h1>
-          <motion.p {...fadeIn(reduced, 0.2)} className="mt-4 max-w-2xl text-base leading-relaxed text-slate-300 sm:text-lg">
+          <motion.p {...riseIn(reduced, 0.2)} className="mt-4 max-w-2xl text-base leading-relaxed text-slate-300 sm:text-lg">
             如同参观博物馆——每条路线将多个模拟串联成完整地理叙事，从起因到结果，一路探索。
           </motion.p>
           <div className="mt-6 flex flex-wrap gap-2">

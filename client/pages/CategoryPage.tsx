@@ -3,7 +3,7 @@ import { useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { Flame, Globe, Map as MapIcon, Mountain, Shield, Users, type LucideIcon } from 'lucide-react';
 import { getCategoryById } from '../data/catalogue';
-import { fadeIn } from '../lib/motion';
+import { riseIn } from '../lib/motion';
 import { recordModuleVisit } from '../planet/hub/store';
 import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField } from '../lib/PageParts';
 import { CategoryScene } from './category/CategoryScene';
@@ -53,7 +53,7 @@ export default function CategoryPage() {
         <CategoryScene scene={style.scene} />
         <div className="relative mx-auto max-w-7xl px-4 pb-16 pt-8 sm:px-6 sm:pb-20 sm:pt-10 lg:px-8">
           <BackBreadcrumb to="/" label="首页" current={category.name} separator="chevron" tone="page" />
-          <motion.div key={category.id} {...fadeIn(reduced, 0, { y: 10 })} className="mt-6 flex items-start gap-4 sm:items-center sm:gap-5">
+          <motion.div key={category.id} {...riseIn(reduced, 0, { y: 10 })} className="mt-6 flex items-start gap-4 sm:items-center sm:gap-5">
             <span
               className={`flex h-14 w-14 shrink-0 items-center justify-center rounded-2xl bg-gradient-to-br text-white shadow-lg sm:h-16 sm:w-16 ${style.tile}`}
             >
@@ -80,14 +80,14 @@ export default function CategoryPage() {
 
         <div className="mt-10 space-y-12">
           {groups.map((group, gi) => (
-            <motion.section key={`${category.id}/${group.subcategory.id}`} {...fadeIn(reduced, 0.1 * gi)} aria-labelledby={`group-${group.subcategory.id}`}>
+            <motion.section key={`${category.id}/${group.subcategory.id}`} {...riseIn(reduced, 0.1 * gi)} aria-labelledby={`group-${group.subcategory.id}`}>
               <h2 id={`group-${group.subcategory.id}`} className="mb-4 flex items-center gap-2.5 text-xl font-bold text-[var(--text-primary)]">
                 <span className={`h-2.5 w-2.5 rounded-full ${style.dot}`} aria-hidden="true" />
                 {group.subcategory.name}
               </h2>
               <div className={`grid gap-4 ${isLab ? 'sm:grid-cols-2 lg:grid-cols-3' : 'lg:grid-cols-2'}`}>
                 {group.points.map((point, j) => (
-                  <motion.div key={point.id} {...fadeIn(reduced, 0.05 * j, { y: 0, scale: 0.96 })} className="min-w-0">
+                  <motion.div key={point.id} {...riseIn(reduced, 0.05 * j, { y: 0, scale: 0.96 })} className="min-w-0">
                     {isLab ? <LabCard point={point} position={j + 1} /> : <CourseCard point={point} position={j + 1} />}
                   </motion.div>
                 ))}

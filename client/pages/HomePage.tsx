@@ -24,6 +24,7 @@ import { exhibitionRoutes } from '../data/exhibitions';
 import { inkOn, twoDigits } from '../lib/display';
 import { fadeIn, fadeInOnView } from '../lib/motion';
 import { panelClass as card } from '../lib/PageParts';
+import { SoftGlow } from '../lib/SoftGlow';
 import { HomeHero } from './home/HomeHero';
 import { ModuleCover } from './home/ModuleCover';
 import {
@@ -243,10 +244,11 @@ export default function HomePage() {
                 to={`/exhibitions/${route.id}`}
                 className={`${card} group relative flex h-full flex-col overflow-hidden p-4 transition hover:-translate-y-1 hover:shadow-xl sm:p-5`}
               >
-                <span
-                  aria-hidden="true"
-                  className="pointer-events-none absolute -right-10 -top-10 h-32 w-32 rounded-full blur-2xl transition group-hover:scale-125"
-                  style={{ backgroundColor: `${route.color}38` }}
+                <SoftGlow
+                  className="-right-10 -top-10 h-32 w-32 transition group-hover:scale-125"
+                  spread="-inset-20"
+                  color={route.color}
+                  alpha={0x38 / 255}
                 />
                 <div className="relative flex items-center justify-between gap-2">
                   <span className="truncate rounded-full px-2.5 py-0.5 text-[11px] font-bold" style={{ backgroundColor: route.color, color: inkOn(route.color) }}>

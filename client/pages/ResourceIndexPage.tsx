@@ -3,7 +3,7 @@ import { Link } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { BookOpen, ChevronDown, ChevronRight, FlaskConical, Library } from 'lucide-react';
 import { categories, getAllKnowledgePoints, getCategoryById } from '../data/catalogue';
-import { fadeIn } from '../lib/motion';
+import { riseIn } from '../lib/motion';
 import { ChipGroup, EmptyBox, SearchField, panelClass as panel } from '../lib/PageParts';
 import {
   INITIAL_FILTERS,
@@ -32,7 +32,7 @@ export default function ResourceIndexPage() {
   return (
     <div className="min-h-screen bg-gradient-to-br from-cyan-50/80 via-transparent to-emerald-50/80 dark:from-cyan-950/30 dark:to-emerald-950/30">
       <div className="mx-auto max-w-7xl space-y-6 px-4 pb-20 pt-8 sm:px-6 lg:px-8">
-        <motion.header {...fadeIn(reduced, 0, { y: 10 })} className={`${panel} grid gap-6 p-6 sm:p-8 lg:grid-cols-[1fr_auto] lg:items-center`}>
+        <motion.header {...riseIn(reduced, 0, { y: 10 })} className={`${panel} grid gap-6 p-6 sm:p-8 lg:grid-cols-[1fr_auto] lg:items-center`}>
           <div>
             <span className="inline-flex items-center gap-1.5 rounded-full bg-cyan-500/10 px-3 py-1 text-xs font-semibold text-cyan-700 dark:text-cyan-300">
               <Library className="h-3.5 w-3.5" aria-hidden="true" /> Resource Index

@@ -1,10 +1,11 @@
-import { useRef } from 'react';
+import { useRef, type ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { BookOpen, Globe, Sparkles } from 'lucide-react';
-import { fadeIn } from '../../lib/motion';
+import { riseIn } from '../../lib/motion';
 import { useInViewport } from '../../lib/useInViewport';
-import { HERO_PLANETS, HERO_RINGS, PLANET_BOX, RING_BOX } from './homeModel';
+import { SoftGlow } from '../../lib/SoftGlow';
+import { HERO_PLANETS, ORBIT_BOX, armDegrees, orbitSeconds, type HeroPlanet } from './homeModel';
 import './home.css';
 
 const CONTOUR_CENTRES: ReadonlyArray<[number, number, number]> = [
@@ -47,9 +48,64 @@ function ContourBackdrop() {
   );
 }
 
-/** Box of a given size centred on the sun; it is what turns. */
-function orbitBox(width: number, height: number) {
+/** Box of a given size centred on the sun. */
+function centredBox(width: number, height: number) {
   return { width, height, left: -width / 2, top: -height / 2 };
+}
+
+const SQUASH = ORBIT_BOX.height / ORBIT_BOX.width;
+
+/** A still turn (CSS degrees) that the animated turns start from. */
+function Turned({ degrees, children }: { degrees: number; children: ReactNode }) {
+  return <div style={{ transform: `rotate(${degrees}deg)`, width: '100%', height: '100%' }}>{children}</div>;
+}
+
+/**
+ * One planet going round its orbit. The arm, a square as wide as the orbit,
+ * turns in a plane squashed to the orbit's ellipse, carrying the planet at its
+ * top along the ellipse; the planet turns back and unsquashes so it stays a
+ * round disc, and its lit side turns with the arm so it always faces the sun.
+ * The animated pieces are compositor animations of one small layer each; the
+ * still turns set where the planet starts, and where it stays when motion is
+ * reduced.
+ */
+function OrbitingPlanet({ planet }: { planet: HeroPlanet }) {
+  const side = ORBIT_BOX.width * planet.scale;
+  const seconds = orbitSeconds(planet.scale);
+  const start = armDegrees(planet.phase);
+  const timing = { animationDuration: `${seconds}s` };
+  return (
+    <div className="absolute left-0 top-0" style={{ transform: `scaleY(${SQUASH})` }}>
+      <div className="absolute" style={centredBox(side, side)}>
+        <Turned degrees={start}>
+          <div className="home-orbit-arm relative h-full w-full" style={timing}>
+            <div
+              className="absolute left-1/2 top-0"
+              style={{ width: planet.size, height: planet.size, marginLeft: -planet.size / 2, marginTop: -planet.size / 2 }}
+            >
+              <Turned degrees={-start}>
+                <div className="home-orbit-counter h-full w-full" style={timing}>
+                  <div className="h-full w-full" style={{ transform: `scaleY(${1 / SQUASH})` }}>
+                    <Turned degrees={start}>
+                      <span
+                        className="home-orbit-arm block h-full w-full rounded-full"
+                        style={{
+                          ...timing,
+                          // Sunward (down, before turning) bright, the far side in shadow.
+                          background: `radial-gradient(circle at 50% 78%, #ffffffcc, ${planet.color} 45%, ${planet.color} 70%, #0f172a)`,
+                          boxShadow: `0 0 ${Math.round(planet.size * 0.8)}px ${planet.color}88`,
+                        }}
+                      />
+                    </Turned>
+                  </div>
+                </div>
+              </Turned>
+            </div>
+          </div>
+        </Turned>
+      </div>
+    </div>
+  );
 }
 
 function SolarSystemBackdrop() {
@@ -63,35 +119,15 @@ function SolarSystemBackdrop() {
         shown ? '' : 'home-orbits-paused'
       }`}
     >
-      {HERO_RINGS.map((ring) => (
-        <div
-          key={ring.scale}
-          className="home-orbit absolute rounded-[50%] border border-dashed border-cyan-100/20"
-          style={{ ...orbitBox(RING_BOX.width * ring.scale, RING_BOX.height * ring.scale), animationDuration: `${ring.seconds}s` }}
-        />
-      ))}
       {HERO_PLANETS.map((planet) => (
         <div
           key={planet.scale}
-          className="home-orbit absolute"
-          style={{
-            ...orbitBox(PLANET_BOX.width * planet.scale, PLANET_BOX.height * planet.scale),
-            animationDuration: `${planet.seconds}s`,
-            animationDelay: `${planet.delay}s`,
-          }}
-        >
-          <span
-            className="absolute left-1/2 top-0 rounded-full"
-            style={{
-              width: planet.size,
-              height: planet.size,
-              marginLeft: -planet.size / 2,
-              marginTop: -planet.size / 2,
-              background: `radial-gradient(circle at 32% 30%, #ffffffcc, ${planet.color} 45%, ${planet.color})`,
-              boxShadow: `0 0 ${Math.round(planet.size * 0.8)}px ${planet.color}88`,
-            }}
-          />
-        </div>
+          className="absolute rounded-[50%] border border-dashed border-cyan-100/20"
+          style={centredBox(ORBIT_BOX.width * planet.scale, ORBIT_BOX.height * planet.scale)}
+        />
+      ))}
+      {HERO_PLANETS.map((planet) => (
+        <OrbitingPlanet key={planet.scale} planet={planet} />
       ))}
       <div
         className="home-sun absolute h-20 w-20 rounded-full"
@@ -110,21 +146,21 @@ export function HomeHero() {
   const reduced = useReducedMotion();
   return (
     <section className="relative isolate overflow-hidden rounded-[2rem] bg-gradient-to-br from-slate-950 via-blue-950 to-teal-900 px-5 py-20 text-white shadow-2xl shadow-cyan-950/20 sm:px-10 md:py-28">
-      <div aria-hidden="true" className="pointer-events-none absolute -left-24 -top-24 h-80 w-80 rounded-full bg-cyan-400/25 blur-3xl" />
-      <div aria-hidden="true" className="pointer-events-none absolute -bottom-28 left-1/3 h-72 w-72 rounded-full bg-emerald-400/20 blur-3xl" />
-      <div aria-hidden="true" className="pointer-events-none absolute -right-16 top-6 h-64 w-64 rounded-full bg-yellow-300/15 blur-3xl" />
+      <SoftGlow className="-left-24 -top-24 h-80 w-80" color="#22d3ee" alpha={0.25} />
+      <SoftGlow className="-bottom-28 left-1/3 h-72 w-72" color="#34d399" alpha={0.2} />
+      <SoftGlow className="-right-16 top-6 h-64 w-64" color="#fde047" alpha={0.15} />
       <ContourBackdrop />
       <SolarSystemBackdrop />
       <div className="relative z-10 mx-auto flex max-w-4xl flex-col items-center text-center">
         <motion.span
-          {...fadeIn(reduced, 0, { y: 10 })}
+          {...riseIn(reduced, 0, { y: 10 })}
           className="inline-flex items-center gap-2 rounded-full border border-cyan-200/30 bg-white/10 px-4 py-1.5 text-sm text-cyan-50 backdrop-blur"
         >
           <Sparkles className="h-4 w-4 text-yellow-300" aria-hidden="true" />
           澜澜带你看地理 · 交互式学习平台
         </motion.span>
         <motion.h1
-          {...fadeIn(reduced, 0.1)}
+          {...riseIn(reduced, 0.1)}
           className="mt-6 text-4xl font-black leading-tight tracking-tight drop-shadow sm:text-5xl md:text-6xl"
         >
           把地理现象变成
@@ -133,10 +169,10 @@ export function HomeHero() {
             可操作的动态模拟
           </span>
         </motion.h1>
-        <motion.p {...fadeIn(reduced, 0.2)} className="mt-6 max-w-3xl text-base leading-relaxed text-slate-200 sm:text-lg">
+        <motion.p {...riseIn(reduced, 0.2)} className="mt-6 max-w-3xl text-base leading-relaxed text-slate-200 sm:text-lg">
           覆盖必修+选择性必修全模块，支持 3D 交互、卫星地图检索、虚拟实验与课堂全屏演示
         </motion.p>
-        <motion.div {...fadeIn(reduced, 0.3)} className="mt-9 flex flex-wrap justify-center gap-3">
+        <motion.div {...riseIn(reduced, 0.3)} className="mt-9 flex flex-wrap justify-center gap-3">
           <Link
             to="/category/required1"
             className="inline-flex items-center gap-2 rounded-full bg-gradient-to-r from-cyan-400 to-emerald-400 px-6 py-3 font-semibold text-slate-950 shadow-lg shadow-cyan-500/30 transition hover:-translate-y-0.5 hover:shadow-cyan-400/40"

@@ -2,7 +2,9 @@ import { describe, expect, it } from 'vitest';
 import { getAllKnowledgePoints, type KnowledgePoint } from '../../data/catalogue';
 import {
   HERO_PLANETS,
-  HERO_RINGS,
+  ORBIT_BOX,
+  orbitPoint,
+  orbitSeconds,
   coverFor,
   pickRecentPoints,
   progressView,
@@ -84,8 +86,44 @@ describe('tables', () => {
     expect(coverFor('oceans', '海洋')).toMatchObject({ label: '海洋', title: '海洋', scene: 'natural' });
   });
 
-  it('turns the rings 28 s plus 16 s per ring and keeps six planets', () => {
-    expect(HERO_RINGS.map((r) => r.seconds)).toEqual([28, 44, 60, 76, 92, 108]);
-    expect(HERO_PLANETS).toHaveLength(6);
+});
+
+describe('the hero solar system', () => {
+  it('times the planets by Kepler: inner ones as listed, the period squared growing with the orbit cubed', () => {
+    const seconds = HERO_PLANETS.map((p) => orbitSeconds(p.scale));
+    expect(seconds).toEqual([12, 18, 26, 36, 54, 74]);
+    const ratios = HERO_PLANETS.map((p) => orbitSeconds(p.scale) ** 2 / p.scale ** 3);
+    for (const r of ratios) expect(r / ratios[0]).toBeCloseTo(1, 1);
+    for (let i = 1; i < seconds.length; i += 1) expect(seconds[i]).toBeGreaterThan(seconds[i - 1]);
+  });
+
+  it('keeps every planet on its dashed orbit all the way round', () => {
+    for (const { scale } of HERO_PLANETS) {
+      const a = (ORBIT_BOX.width / 2) * scale;
+      const b = (ORBIT_BOX.height / 2) * scale;
+      for (let turn = 0; turn < 1; turn += 1 / 24) {
+        const { x, y } = orbitPoint(scale, turn);
+        expect((x / a) ** 2 + (y / b) ** 2).toBeCloseTo(1, 9);
+      }
+    }
+  });
+
+  it('moves the planets counter-clockwise on screen, as seen from north of the orbital plane', () => {
+    // Top, then left, bottom and right of the sun (y points down).
+    const quarter = [0, 0.25, 0.5, 0.75].map((turn) => orbitPoint(1, turn));
+    expect(quarter.map(({ x, y }) => [Math.sign(Math.round(x)) || 0, Math.sign(Math.round(y)) || 0])).toEqual([
+      [0, -1],
+      [-1, 0],
+      [0, 1],
+      [1, 0],
+    ]);
+    // The swept area is positive the mathematical way round (y up).
+    let area = 0;
+    for (let k = 0; k < 36; k += 1) {
+      const p = orbitPoint(1, k / 36);
+      const q = orbitPoint(1, (k + 1) / 36);
+      area += p.x * -q.y - q.x * -p.y;
+    }
+    expect(area).toBeGreaterThan(0);
   });
 });

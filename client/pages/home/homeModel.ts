@@ -97,24 +97,54 @@ export const POPULAR_POINTS: ReadonlyArray<{ id: string; title: string; icon: Po
 export interface HeroPlanet {
   size: number;
   color: string;
+  /** Orbit size as a multiple of ORBIT_BOX. */
   scale: number;
-  seconds: number;
-  delay: number;
+  /** Where on its orbit the planet starts: the fraction of a turn past the top. */
+  phase: number;
 }
 
 export const HERO_PLANETS: readonly HeroPlanet[] = [
-  { size: 8, color: '#b0b0b0', scale: 0.55, seconds: 12, delay: 0 },
-  { size: 12, color: '#e8b860', scale: 0.72, seconds: 18, delay: 1.5 },
-  { size: 14, color: '#3b82f6', scale: 0.92, seconds: 26, delay: 3 },
-  { size: 10, color: '#ef4444', scale: 1.15, seconds: 36, delay: 5 },
-  { size: 26, color: '#d4a574', scale: 1.5, seconds: 50, delay: 2 },
-  { size: 22, color: '#ca8a04', scale: 1.85, seconds: 62, delay: 6 },
+  { size: 8, color: '#b0b0b0', scale: 0.55, phase: 0.8 },
+  { size: 12, color: '#e8b860', scale: 0.72, phase: 0.05 },
+  { size: 14, color: '#3b82f6', scale: 0.92, phase: 0.6 },
+  { size: 10, color: '#ef4444', scale: 1.15, phase: 0.35 },
+  { size: 26, color: '#d4a574', scale: 1.5, phase: 0.9 },
+  { size: 22, color: '#ca8a04', scale: 1.85, phase: 0.7 },
 ];
 
-/** Dashed rings: scale and turn period (28 s plus 16 s per ring). */
-export const HERO_RINGS: ReadonlyArray<{ scale: number; seconds: number }> = [0.55, 0.78, 1.05, 1.35, 1.7, 2.1].map(
-  (scale, i) => ({ scale, seconds: 28 + 16 * i }),
-);
+/** An orbit of scale 1, seen obliquely: a circle squashed to an ellipse; every dashed ring is a planet's orbit. */
+export const ORBIT_BOX = { width: 460, height: 260 } as const;
 
-export const PLANET_BOX = { width: 460, height: 260 } as const;
-export const RING_BOX = { width: 500, height: 280 } as const;
+const INNER = HERO_PLANETS[0];
+const INNER_SECONDS = 12;
+
+/**
+ * Seconds per turn on an orbit of the given scale. Kepler's third law: the
+ * square of the period grows with the cube of the orbit's size, timed from the
+ * innermost planet's 12 s.
+ */
+export function orbitSeconds(scale: number): number {
+  return Math.round(INNER_SECONDS * (scale / INNER.scale) ** 1.5);
+}
+
+/**
+ * Angle (CSS degrees, clockwise positive on screen) of a planet's orbit arm a
+ * fraction `turn` of the way round. Seen from the north side of the orbital
+ * plane planets go counter-clockwise, so the angle falls.
+ */
+export function armDegrees(turn: number): number {
+  return -360 * turn;
+}
+
+/**
+ * Where a planet is drawn (px from the sun, y down) a fraction `turn` of the
+ * way round an orbit of the given scale: the top of the orbit turned by
+ * armDegrees, then squashed to the ellipse, as the hero's transforms do it.
+ */
+export function orbitPoint(scale: number, turn: number): { x: number; y: number } {
+  const a = (ORBIT_BOX.width / 2) * scale;
+  const angle = (armDegrees(turn) * Math.PI) / 180;
+  const squash = ORBIT_BOX.height / ORBIT_BOX.width;
+  // rotate(angle) of the point (0, -a), y down; then scaleY(squash).
+  return { x: a * Math.sin(angle), y: -a * Math.cos(angle) * squash };
+}
