@@ -59,7 +59,7 @@ export function ChipGroup<V extends string>({
             onClick={() => onChange(option.value)}
             className={`rounded-full border px-3.5 py-1.5 text-sm font-medium transition ${
               on
-                ? 'border-emerald-500 bg-emerald-500 text-white shadow-sm shadow-emerald-600/30'
+                ? 'border-emerald-500 bg-emerald-500 text-slate-950 shadow-sm shadow-emerald-600/30'
                 : 'border-[var(--border-color)] bg-[var(--bg-primary)] text-[var(--text-secondary)] hover:border-emerald-400 hover:text-emerald-600 dark:hover:text-emerald-300'
             }`}
           >

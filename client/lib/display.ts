@@ -1,3 +1,5 @@
+import type { CSSProperties } from 'react';
+
 /** A position from 1 as two digits: 1 → "01", 12 → "12". */
 export function twoDigits(position: number): string {
   return String(position).padStart(2, '0');
@@ -71,12 +73,14 @@ export function labelColors(color: string): { backgroundColor: string; color: st
   return { backgroundColor: readableOn(color, LIGHT_INK), color: LIGHT_INK };
 }
 
+type DataInkStyle = CSSProperties & Record<'--ink-light' | '--ink-dark', string>;
+
 /**
  * Style for text written in a data colour on the page's surfaces: custom
  * properties with a shade for each theme, read by `DATA_INK_CLASS`.
  */
-export function dataInkStyle(color: string): Record<'--ink-light' | '--ink-dark', string> {
-  return { '--ink-light': readableOn(color, LIGHT_SURFACE), '--ink-dark': readableOn(color, DARK_SURFACE) };
+export function dataInkStyle(color: string): DataInkStyle {
+  return { '--ink-light': readableOn(color, LIGHT_SURFACE), '--ink-dark': readableOn(color, DARK_SURFACE) } as DataInkStyle;
 }
 
 export const DATA_INK_CLASS = 'text-[color:var(--ink-light)] dark:text-[color:var(--ink-dark)]';

@@ -1,6 +1,7 @@
 import { Suspense, lazy } from 'react';
 import { Globe, Layers, Mountain } from 'lucide-react';
 import { EARTH_FIGURES, LANDFORMS, LAYERS } from './earth/model';
+import { darkStageClass, darkStageStyle } from '../pages/knowledge/darkStage';
 import { FigurePanel, PlanetHeader } from './PlanetParts';
 
 const EarthStructureView = lazy(() => import('./earth/EarthStructureView'));
@@ -62,7 +63,8 @@ export default function EarthPage() {
         </ul>
 
         <FramedPanel icon={Globe} title="交互式数字地球仪" hint="拖拽旋转 · 3D/平面切换 · 点击标记查看详情">
-          <div className="rounded-2xl bg-[#0a1629] p-2 sm:p-3">
+          {/* The view's frame and controls take the dark tokens of the panel they stand on. */}
+          <div className={`rounded-2xl bg-[#0a1629] p-2 sm:p-3 ${darkStageClass}`} style={darkStageStyle}>
             <Suspense fallback={<Loading text="加载地球仪..." height="h-[420px]" />}>
               <EarthGlobeSimulation />
             </Suspense>

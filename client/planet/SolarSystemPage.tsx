@@ -29,7 +29,7 @@ export default function SolarSystemPage() {
               type="button"
               aria-expanded={comparing}
               onClick={() => setComparing((c) => !c)}
-              className="inline-flex items-center gap-2 rounded-full bg-amber-500 px-4 py-2 text-sm font-semibold text-white shadow-sm transition hover:bg-amber-600"
+              className="inline-flex items-center gap-2 rounded-full bg-amber-500 px-4 py-2 text-sm font-semibold text-slate-950 shadow-sm transition hover:bg-amber-400"
             >
               <Ruler className="h-4 w-4" aria-hidden="true" />
               {comparing ? '隐藏比例对比' : '真实比例对比'}

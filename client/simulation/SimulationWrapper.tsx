@@ -238,7 +238,8 @@ const StepStrip = memo(function StepStrip({ tone }: { tone: StepTone }) {
         <Icon className={`h-4 w-4 ${tone.iconClass}`} aria-hidden="true" />
         {tone.heading}
       </h3>
-      <ol className="flex gap-2 overflow-x-auto pb-1">
+      {/* Focusable so the row scrolls from the keyboard where the steps overflow. */}
+      <ol className="flex gap-2 overflow-x-auto pb-1" tabIndex={0} aria-label={tone.heading}>
         {tone.steps.map((step, i) => (
           <li key={step} className={`flex-1 rounded-xl border px-3 py-2 ${tone.chipClass}`}>
             <div className={`text-[11px] font-semibold ${tone.prefixClass}`}>
@@ -292,7 +293,7 @@ const course = {
     headingClass: '',
     iconClass: 'text-cyan-600 dark:text-cyan-400',
     chipClass: 'min-w-[9.5rem] border-cyan-100 bg-cyan-50/70 dark:border-cyan-400/20 dark:bg-cyan-400/10',
-    prefixClass: 'text-cyan-600 dark:text-cyan-300',
+    prefixClass: 'text-cyan-700 dark:text-cyan-300',
     textClass: 'font-medium text-[var(--text-primary)]',
   },
 } as const satisfies {

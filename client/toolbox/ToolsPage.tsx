@@ -13,6 +13,7 @@ import {
   Users,
   type LucideIcon,
 } from 'lucide-react';
+import { DATA_INK_CLASS, dataInkStyle } from '../lib/display';
 import { panelClass as panel } from '../lib/PageParts';
 import {
   PROFILE_BASE_Y,
@@ -438,7 +439,7 @@ function LqTool() {
         <div className="mt-1 text-3xl font-black" style={{ color: t.valueColor }}>
           {t.value}
         </div>
-        <div className="mt-1 text-sm font-semibold" style={{ color: t.band.color }}>
+        <div className={`mt-1 text-sm font-semibold ${DATA_INK_CLASS}`} style={dataInkStyle(t.band.color)}>
           {t.band.text}
         </div>
         <div className="mt-3 h-2.5 overflow-hidden rounded-full bg-slate-500/15">

@@ -1,4 +1,10 @@
+import { LIGHT_INK, readableOn } from '../../lib/display';
 import type { ModuleCover as Cover } from './homeModel';
+
+/** The cover colour, deep enough for white print on it and for print in it on the white card. */
+function printColor(cover: Cover): string {
+  return readableOn(cover.color, LIGHT_INK);
+}
 
 function CoverPicture({ cover }: { cover: Cover }) {
   if (cover.scene === 'human') {
@@ -34,16 +40,16 @@ function CourseCover({ cover }: { cover: Cover }) {
     <div className="relative flex h-52 overflow-hidden bg-[#f3e9d6] dark:bg-[#3b3325]">
       <div
         className="flex w-9 shrink-0 items-center justify-center text-xs font-bold tracking-[0.4em] text-white/95 shadow-[inset_-4px_0_8px_rgba(0,0,0,0.18)]"
-        style={{ backgroundColor: cover.color, writingMode: 'vertical-rl' }}
+        style={{ backgroundColor: printColor(cover), writingMode: 'vertical-rl' }}
       >
         教材模块
       </div>
       <div className="m-3 ml-4 flex flex-1 flex-col rounded-lg bg-white p-3 text-slate-800 shadow-md shadow-amber-900/10 dark:bg-slate-50">
         <div className="flex items-center gap-1.5">
-          <span className="rounded-full px-2 py-0.5 text-[11px] font-bold text-white" style={{ backgroundColor: cover.color }}>
+          <span className="rounded-full px-2 py-0.5 text-[11px] font-bold text-white" style={{ backgroundColor: printColor(cover) }}>
             {cover.label}
           </span>
-          <span className="rounded-full bg-slate-100 px-2 py-0.5 text-[11px] font-medium text-slate-500">课本封面</span>
+          <span className="rounded-full bg-slate-100 px-2 py-0.5 text-[11px] font-medium text-slate-600">课本封面</span>
         </div>
         <div className="mt-2 flex flex-1 gap-2">
           <div className="flex flex-1 flex-col justify-center gap-1.5">
@@ -55,7 +61,7 @@ function CourseCover({ cover }: { cover: Cover }) {
             <CoverPicture cover={cover} />
           </div>
         </div>
-        <p className="mt-1 text-base font-black" style={{ color: cover.color }}>
+        <p className="mt-1 text-base font-black" style={{ color: printColor(cover) }}>
           {cover.title}
         </p>
         <p className="truncate text-[11px] text-slate-500">知识点演示 · 板书式讲解 · 课程目录</p>
@@ -87,7 +93,7 @@ function LabCover({ cover }: { cover: Cover }) {
         <circle cx="231" cy="118" r="3" fill="#fb923c" opacity="0.7" />
         <circle cx="95" cy="110" r="2.5" fill="#34d399" opacity="0.8" />
       </svg>
-      <span className="absolute left-3 top-3 rounded-full px-2.5 py-0.5 text-[11px] font-bold text-white shadow" style={{ backgroundColor: cover.color }}>
+      <span className="absolute left-3 top-3 rounded-full px-2.5 py-0.5 text-[11px] font-bold text-white shadow" style={{ backgroundColor: printColor(cover) }}>
         {cover.label}
       </span>
       <span className="absolute right-3 top-3 rounded-full border border-amber-300 bg-amber-50/90 px-2.5 py-0.5 text-[11px] font-semibold text-amber-700">

@@ -93,7 +93,7 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
             id="course-demo-heading"
             title="课堂演示"
             presentLabel="全屏演示"
-            presentClass="bg-cyan-600 px-4 py-1.5 text-white shadow-sm hover:bg-cyan-700"
+            presentClass="bg-cyan-700 px-4 py-1.5 text-white shadow-sm hover:bg-cyan-800"
             onPresent={onPresent}
           />
           <SimulationSlot key={`${point.id}:course`} knowledgeId={point.id} placeholder="加载课堂演示..." />
@@ -142,7 +142,7 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
             ['典型案例', typicalCase(point.keywords, point.title)],
           ].map(([term, text]) => (
             <div key={term} className="rounded-2xl bg-[var(--bg-tertiary)] p-4">
-              <dt className="text-xs font-bold text-[var(--text-tertiary)]">{term}</dt>
+              <dt className="text-xs font-bold text-[var(--text-secondary)]">{term}</dt>
               <dd className="mt-1 text-sm font-medium leading-relaxed text-[var(--text-primary)]">{text}</dd>
             </div>
           ))}

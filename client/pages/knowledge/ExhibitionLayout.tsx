@@ -115,7 +115,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
                 ? 'border-amber-300 bg-amber-400 text-slate-950 shadow-md shadow-amber-500/20'
                 : state === 'earlier'
                   ? 'border-amber-400/30 bg-amber-400/15 text-amber-100 hover:bg-amber-400/25'
-                  : 'border-white/10 bg-white/[0.03] text-slate-500 hover:text-slate-300';
+                  : 'border-white/10 bg-white/[0.03] text-slate-400 hover:text-slate-200';
             const disc =
               state === 'current'
                 ? { background: route.color, color: onRoute }

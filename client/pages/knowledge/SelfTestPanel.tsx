@@ -11,9 +11,10 @@ interface SelfTestPanelProps {
 }
 
 const modeButtons: ReadonlyArray<{ mode: QuizMode; label: string; active: string }> = [
-  { mode: 'normal', label: '全部', active: 'bg-amber-500 text-white shadow-sm' },
-  { mode: 'random', label: '随机', active: 'bg-cyan-500 text-white shadow-sm' },
-  { mode: 'wrong', label: '错题', active: 'bg-red-500 text-white shadow-sm' },
+  // Dark ink on the bright fills, white only where it reads.
+  { mode: 'normal', label: '全部', active: 'bg-amber-500 text-slate-950 shadow-sm' },
+  { mode: 'random', label: '随机', active: 'bg-cyan-500 text-slate-950 shadow-sm' },
+  { mode: 'wrong', label: '错题', active: 'bg-red-600 text-white shadow-sm' },
 ];
 
 /** The after-class self-test of a course lesson; hidden for points without questions. */
@@ -99,7 +100,7 @@ export default function SelfTestPanel({ knowledgeId }: SelfTestPanelProps) {
             ))}
           </div>
           {submitted ? (
-            <span className="text-sm font-bold tabular-nums text-amber-600 dark:text-amber-400" role="status">
+            <span className="text-sm font-bold tabular-nums text-amber-700 dark:text-amber-400" role="status">
               得分: {result.correct}/{questions.length}
             </span>
           ) : null}

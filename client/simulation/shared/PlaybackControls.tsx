@@ -8,7 +8,7 @@ import { Pause, Play, RotateCcw, type LucideIcon } from 'lucide-react';
  */
 const TONES = {
   primary:
-    'bg-sky-600 font-semibold text-white shadow-sm hover:bg-sky-700 dark:bg-sky-500 dark:text-slate-950 dark:hover:bg-sky-400',
+    'bg-sky-700 font-semibold text-white shadow-sm hover:bg-sky-800 dark:bg-sky-500 dark:text-slate-950 dark:hover:bg-sky-400',
   secondary:
     'border border-sky-200 bg-white/80 font-medium text-sky-800 shadow-sm hover:bg-white dark:border-slate-600 dark:bg-slate-800 dark:text-sky-200 dark:hover:bg-slate-700',
   glass: 'border border-white/15 bg-white/10 font-semibold text-slate-100 hover:bg-white/20',

@@ -46,7 +46,7 @@ function EarthGlobeScene() {
               aria-pressed={filter === f}
               onClick={() => setFilter(f)}
               className={`rounded-full px-3 py-1 text-xs font-semibold transition ${
-                filter === f ? 'bg-cyan-500/20 text-cyan-700 ring-1 ring-cyan-500 dark:text-cyan-300' : 'bg-[var(--bg-tertiary)] text-[var(--text-secondary)] hover:text-[var(--text-primary)]'
+                filter === f ? 'bg-cyan-500/20 text-cyan-800 ring-1 ring-cyan-500 dark:text-cyan-300' : 'bg-[var(--bg-tertiary)] text-[var(--text-secondary)] hover:text-[var(--text-primary)]'
               }`}
             >
               {filterLabel(f)}
@@ -117,7 +117,7 @@ function ViewButton({ on, onClick, icon, label }: { on: boolean; onClick: () => 
       aria-pressed={on}
       onClick={onClick}
       className={`inline-flex items-center gap-1.5 rounded-full px-3.5 py-1.5 text-sm font-semibold transition ${
-        on ? 'bg-cyan-500 text-white shadow-sm' : 'bg-[var(--bg-tertiary)] text-[var(--text-secondary)] hover:text-[var(--text-primary)]'
+        on ? 'bg-cyan-500 text-slate-950 shadow-sm' : 'bg-[var(--bg-tertiary)] text-[var(--text-secondary)] hover:text-[var(--text-primary)]'
       }`}
     >
       {icon}
