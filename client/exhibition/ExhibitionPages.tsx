@@ -3,7 +3,7 @@ import { Link, useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { ArrowRight, Lightbulb, Sparkles } from 'lucide-react';
 import { exhibitionRoutes, getExhibitionById, type ExhibitionRoute } from '../data/exhibitions';
-import { inkOn, twoDigits } from '../lib/display';
+import { DATA_INK_CLASS, dataInkStyle, labelColors, twoDigits } from '../lib/display';
 import { fadeIn, riseIn } from '../lib/motion';
 import { BackBreadcrumb } from '../lib/PageParts';
 import { SoftGlow } from '../lib/SoftGlow';
@@ -40,7 +40,7 @@ function HallCard({ route, index }: { route: ExhibitionRoute; index: number }) {
               <span
                 key={n}
                 className="exhibition-disc-pulse flex h-7 w-7 items-center justify-center rounded-full border-2 border-white text-xs font-bold shadow-md"
-                style={{ backgroundColor: route.color, color: inkOn(route.color), animationDelay: `${0.5 * k}s` }}
+                style={{ ...labelColors(route.color), animationDelay: `${0.5 * k}s` }}
               >
                 {n}
               </span>
@@ -49,13 +49,13 @@ function HallCard({ route, index }: { route: ExhibitionRoute; index: number }) {
         </div>
         <div className="relative flex flex-1 flex-col p-5 sm:p-6">
           <div className="flex flex-wrap items-center gap-2">
-            <span className="rounded-full px-2.5 py-0.5 text-xs font-bold" style={{ backgroundColor: route.color, color: inkOn(route.color) }}>
+            <span className="rounded-full px-2.5 py-0.5 text-xs font-bold" style={labelColors(route.color)}>
               {route.theme}
             </span>
             <span className="text-xs font-medium text-[var(--text-tertiary)]">{route.stops.length} 个展区</span>
           </div>
           <h3 className="mt-3 text-xl font-black text-[var(--text-primary)]">{route.title}</h3>
-          <p className="mt-1 text-sm font-semibold" style={{ color: route.color }}>
+          <p className={`mt-1 text-sm font-semibold ${DATA_INK_CLASS}`} style={dataInkStyle(route.color)}>
             {route.subtitle}
           </p>
           <p className="mt-2 line-clamp-2 text-sm leading-relaxed text-[var(--text-secondary)]">{route.description}</p>
@@ -221,7 +221,7 @@ export function ExhibitionDetailPage() {
                 </div>
                 <span
                   className="col-span-2 inline-flex w-fit items-center gap-1 justify-self-start rounded-full px-4 py-2 text-sm font-bold shadow-lg transition group-hover:scale-105 md:col-span-1 md:justify-self-end"
-                  style={{ backgroundColor: route.color, color: inkOn(route.color) }}
+                  style={labelColors(route.color)}
                 >
                   进入 <ArrowRight className="h-4 w-4" aria-hidden="true" />
                 </span>

@@ -21,7 +21,7 @@ import {
 } from 'lucide-react';
 import { categories } from '../data/catalogue';
 import { exhibitionRoutes } from '../data/exhibitions';
-import { inkOn, twoDigits } from '../lib/display';
+import { DATA_INK_CLASS, dataInkStyle, inkOn, labelColors, twoDigits } from '../lib/display';
 import { fadeIn, fadeInOnView } from '../lib/motion';
 import { panelClass as card } from '../lib/PageParts';
 import { SoftGlow } from '../lib/SoftGlow';
@@ -60,7 +60,7 @@ function SectionHead({ id, title, line, aside, caption }: { id: string; title: s
   return (
     <motion.div {...fadeInOnView(reduced)} className="mb-6 flex flex-wrap items-end justify-between gap-3">
       <div>
-        {caption && <p className="text-xs font-bold tracking-[0.2em] text-cyan-600 dark:text-cyan-300">{caption}</p>}
+        {caption && <p className="text-xs font-bold tracking-[0.2em] text-cyan-700 dark:text-cyan-300">{caption}</p>}
         <h2 id={id} className="text-2xl font-black text-[var(--text-primary)] sm:text-3xl">
           {title}
         </h2>
@@ -113,7 +113,7 @@ function ProgressCard({ progress }: { progress: ProgressView }) {
   return (
     <div className={`${card} flex items-center justify-between gap-6 p-6 sm:p-8`}>
       <div>
-        <p className="inline-flex items-center gap-1.5 text-sm font-semibold text-emerald-600 dark:text-emerald-300">
+        <p className="inline-flex items-center gap-1.5 text-sm font-semibold text-emerald-700 dark:text-emerald-300">
           <TrendingUp className="h-4 w-4" aria-hidden="true" /> 学习进度
         </p>
         <h2 className="mt-2 text-xl font-black text-[var(--text-primary)] sm:text-2xl">
@@ -251,7 +251,7 @@ export default function HomePage() {
                   alpha={0x38 / 255}
                 />
                 <div className="relative flex items-center justify-between gap-2">
-                  <span className="truncate rounded-full px-2.5 py-0.5 text-[11px] font-bold" style={{ backgroundColor: route.color, color: inkOn(route.color) }}>
+                  <span className="truncate rounded-full px-2.5 py-0.5 text-[11px] font-bold" style={labelColors(route.color)}>
                     {route.theme}
                   </span>
                   <span className="font-mono text-sm font-black text-[var(--text-tertiary)]">{twoDigits(i + 1)}</span>
@@ -265,7 +265,7 @@ export default function HomePage() {
                 </span>
                 <h3 className="relative mt-4 font-bold leading-snug text-[var(--text-primary)]">{route.title}</h3>
                 <p className="relative mt-1 line-clamp-2 flex-1 text-sm text-[var(--text-secondary)]">{route.description}</p>
-                <p className="relative mt-3 text-xs font-semibold" style={{ color: route.color }}>
+                <p className={`relative mt-3 text-xs font-semibold ${DATA_INK_CLASS}`} style={dataInkStyle(route.color)}>
                   {route.stops.length} exhibits
                 </p>
               </Link>

@@ -39,7 +39,7 @@ function CourseCover({ cover }: { cover: Cover }) {
   return (
     <div className="relative flex h-52 overflow-hidden bg-[#f3e9d6] dark:bg-[#3b3325]">
       <div
-        className="flex w-9 shrink-0 items-center justify-center text-xs font-bold tracking-[0.4em] text-white/95 shadow-[inset_-4px_0_8px_rgba(0,0,0,0.18)]"
+        className="flex w-9 shrink-0 items-center justify-center text-xs font-bold tracking-[0.4em] text-white shadow-[inset_-4px_0_8px_rgba(0,0,0,0.18)]"
         style={{ backgroundColor: printColor(cover), writingMode: 'vertical-rl' }}
       >
         教材模块
