@@ -1,5 +1,6 @@
 import { spawn, type ChildProcess } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { connect } from 'node:net';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -14,6 +15,7 @@ declare module 'vitest' {
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 let host: ChildProcess | null = null;
+let runtimeDir: string | null = null;
 
 /** E2E_PORT (default 8080, the program's own port), checked before anything starts. */
 export function testPort(setting = process.env.E2E_PORT): number {
@@ -63,10 +65,14 @@ export async function setup(project: TestProject): Promise<void> {
   const bin = process.env.QUARNEL_BIN ?? path.join(root, 'build/host/quarnel');
   if (!existsSync(bin)) throw new Error(`host binary not found at ${bin}: run make build first`);
   // The host only logs the client address instead of opening a desktop browser.
+  // Its single-instance lock lives in the runtime directory: a private one keeps
+  // a copy of the program the developer has open (on any port) from turning the
+  // test host into a second start, which would just exit.
+  runtimeDir = mkdtempSync(path.join(tmpdir(), 'quarnel-e2e-'));
   const started = spawn(bin, [], {
     cwd: path.dirname(bin),
     stdio: ['ignore', 'ignore', 'pipe'],
-    env: { ...process.env, DISPLAY: '', QUARNEL_NO_BROWSER: '1', QUARNEL_PORT: String(port) },
+    env: { ...process.env, DISPLAY: '', QUARNEL_NO_BROWSER: '1', QUARNEL_PORT: String(port), XDG_RUNTIME_DIR: runtimeDir },
   });
   host = started;
   let log = '';
@@ -92,9 +98,12 @@ export async function setup(project: TestProject): Promise<void> {
 export async function teardown(): Promise<void> {
   const running = host;
   host = null;
-  if (!running || running.exitCode !== null) return;
-  const exited = new Promise((r) => running.once('exit', r));
-  running.kill('SIGTERM');
-  await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
-  if (running.exitCode === null) running.kill('SIGKILL');
+  if (running && running.exitCode === null) {
+    const exited = new Promise((r) => running.once('exit', r));
+    running.kill('SIGTERM');
+    await Promise.race([exited, new Promise((r) => setTimeout(r, 3000))]);
+    if (running.exitCode === null) running.kill('SIGKILL');
+  }
+  if (runtimeDir) rmSync(runtimeDir, { recursive: true, force: true });
+  runtimeDir = null;
 }

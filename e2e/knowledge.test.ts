@@ -9,8 +9,10 @@ import { browserSession, navigate, url, watchedPage, type WatchedPage } from './
 const session = browserSession();
 
 /** The simulation frame (or the placeholder view) of the page's main slot, once its module has loaded. */
+// The point's own view: in its frame, or a bare scene card that is the whole
+// view. The placeholder does not count.
 function frameSelector(id: string, mode: string): string {
-  return `[data-knowledge-id="${id}"][data-mode="${mode}"] :is([data-simulation-mode], [data-testid="default-simulation"])`;
+  return `[data-knowledge-id="${id}"][data-mode="${mode}"] :is([data-simulation-mode], [data-scene])`;
 }
 
 async function open(page: Page, path: string): Promise<void> {
