@@ -247,6 +247,52 @@
     };
   }
 
+  /* ---------- Hero globe ---------- */
+
+  var DEG = Math.PI / 180;
+  var AXIAL_TILT = 23.5 * DEG; // the north pole leans left on screen
+  var GLOBE_LEAN = 12 * DEG; // and tips toward the viewer, who sees a little more of the north
+  var RING_TILT = 72 * DEG; // the Moon's orbit seen from a little above its plane
+  var SIDEREAL_MONTH_DAYS = 27.32;
+  var GLOBE_TURN_MS = 16000; // one day of the hero globe
+  var MOON_TURN_MS = SIDEREAL_MONTH_DAYS * GLOBE_TURN_MS;
+
+  /**
+   * Screen position (y down, z toward the viewer) of latitude `lat` and
+   * longitude `lon` (radians) on a globe of radius r turned by `spin`: a
+   * growing spin turns it west to east, counter-clockwise seen from above the
+   * North Pole, so the near side moves right.
+   */
+  function globePoint(lat, lon, spin, r) {
+    var a = lon + spin;
+    var x = r * Math.cos(lat) * Math.sin(a);
+    var y = -r * Math.sin(lat);
+    var z = r * Math.cos(lat) * Math.cos(a);
+    var y1 = y * Math.cos(GLOBE_LEAN) + z * Math.sin(GLOBE_LEAN);
+    var z1 = -y * Math.sin(GLOBE_LEAN) + z * Math.cos(GLOBE_LEAN);
+    return {
+      x: x * Math.cos(AXIAL_TILT) + y1 * Math.sin(AXIAL_TILT),
+      y: -x * Math.sin(AXIAL_TILT) + y1 * Math.cos(AXIAL_TILT),
+      z: z1
+    };
+  }
+
+  /**
+   * The Moon on its orbit of radius r, `angle` radians round from the right:
+   * counter-clockwise seen from above, the way the Earth turns, so on the near
+   * side (the bottom of the ellipse) it moves right.
+   */
+  function moonOrbitPoint(angle, r) {
+    var y = -r * Math.sin(angle);
+    return { x: r * Math.cos(angle), y: y * Math.cos(RING_TILT), z: y * Math.sin(RING_TILT) };
+  }
+
+  /** Globe turn and Moon angle (radians) after `ms` of animation; the Moon goes round once a sidereal month of globe days. */
+  function heroAngles(ms) {
+    var t = typeof ms === 'number' && isFinite(ms) ? ms : 0;
+    return { spin: (TAU * t) / GLOBE_TURN_MS, moon: -Math.PI / 2 + 0.9 + (TAU * t) / MOON_TURN_MS };
+  }
+
   var model = {
     MONTH: MONTH,
     MS_PER_DAY: MS_PER_DAY,
@@ -277,7 +323,13 @@
     curveX: curveX,
     curveY: curveY,
     starField: starField,
-    spaceLayout: spaceLayout
+    spaceLayout: spaceLayout,
+    AXIAL_TILT: AXIAL_TILT,
+    GLOBE_TURN_MS: GLOBE_TURN_MS,
+    MOON_TURN_MS: MOON_TURN_MS,
+    globePoint: globePoint,
+    moonOrbitPoint: moonOrbitPoint,
+    heroAngles: heroAngles
   };
 
   if (typeof module !== 'undefined' && module.exports) module.exports = model;
@@ -779,6 +831,154 @@
     });
   }
 
+  var HERO_SIZE = 480; // logical canvas units: globe radius 150, Moon orbit 220
+  var HERO_GLOBE_R = 150;
+  var HERO_ORBIT_R = 220;
+  var PARALLELS = [-60, -30, 0, 30, 60];
+  var MERIDIANS = [0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330];
+
+  /** Strokes a sampled line, its far side (z < 0) with `back`, its near side with `front`. */
+  function strokeBySide(ctx, points, c, back, front) {
+    [false, true].forEach(function (near) {
+      ctx.beginPath();
+      var drawing = false;
+      points.forEach(function (pt) {
+        if (pt.z >= 0 === near) {
+          if (drawing) ctx.lineTo(c + pt.x, c + pt.y);
+          else ctx.moveTo(c + pt.x, c + pt.y);
+          drawing = true;
+        } else {
+          drawing = false;
+        }
+      });
+      ctx.strokeStyle = near ? front : back;
+      ctx.stroke();
+    });
+  }
+
+  function drawHeroMoon(ctx, x, y) {
+    var halo = ctx.createRadialGradient(x, y, 10, x, y, 26);
+    halo.addColorStop(0, 'rgba(255, 255, 255, 0.3)');
+    halo.addColorStop(1, 'rgba(255, 255, 255, 0)');
+    ctx.fillStyle = halo;
+    ctx.beginPath();
+    ctx.arc(x, y, 26, 0, TAU);
+    ctx.fill();
+    // Lit from the upper left, like the globe.
+    var body = ctx.createRadialGradient(x - 3.6, y - 4.3, 1, x, y, 12);
+    body.addColorStop(0, '#fffef4');
+    body.addColorStop(0.55, '#cfd5df');
+    body.addColorStop(1, '#717b8b');
+    ctx.fillStyle = body;
+    ctx.beginPath();
+    ctx.arc(x, y, 12, 0, TAU);
+    ctx.fill();
+  }
+
+  /** Clips to everything outside the globe's disc, for what passes behind it. */
+  function clipOutsideGlobe(ctx, c) {
+    ctx.beginPath();
+    ctx.rect(0, 0, HERO_SIZE, HERO_SIZE);
+    ctx.arc(c, c, HERO_GLOBE_R, 0, TAU, true);
+    ctx.clip();
+  }
+
+  /** The hero's wireframe globe, the Moon's orbit and the Moon, for the given angles. */
+  function drawHeroGlobe(canvas, angles) {
+    var p = prepare(canvas, HERO_SIZE, HERO_SIZE);
+    var ctx = p.ctx;
+    var f = fit(p.w, p.h, HERO_SIZE, HERO_SIZE, false);
+    ctx.translate(f.x, f.y);
+    ctx.scale(f.s, f.s);
+    var c = HERO_SIZE / 2;
+    var moon = moonOrbitPoint(angles.moon, HERO_ORBIT_R);
+    ctx.lineWidth = 1.2;
+
+    // Far half of the Moon's orbit, and the Moon while it is there: hidden where the globe stands in front.
+    ctx.save();
+    clipOutsideGlobe(ctx, c);
+    ctx.setLineDash([3, 4]);
+    ctx.strokeStyle = 'rgba(124, 244, 255, 0.3)';
+    ctx.beginPath();
+    ctx.ellipse(c, c, HERO_ORBIT_R, HERO_ORBIT_R * Math.cos(RING_TILT), 0, Math.PI, TAU);
+    ctx.stroke();
+    if (moon.z < 0) drawHeroMoon(ctx, c + moon.x, c + moon.y);
+    ctx.restore();
+
+    PARALLELS.forEach(function (lat) {
+      var points = [];
+      for (var lon = 0; lon <= 360; lon += 5) points.push(globePoint(lat * DEG, lon * DEG, angles.spin, HERO_GLOBE_R));
+      var equator = lat === 0;
+      strokeBySide(ctx, points, c, equator ? 'rgba(255, 209, 102, 0.2)' : 'rgba(124, 244, 255, 0.14)', equator ? 'rgba(255, 209, 102, 0.75)' : 'rgba(124, 244, 255, 0.55)');
+    });
+    MERIDIANS.forEach(function (lon) {
+      var points = [];
+      for (var lat = -90; lat <= 90; lat += 5) points.push(globePoint(lat * DEG, lon * DEG, angles.spin, HERO_GLOBE_R));
+      strokeBySide(ctx, points, c, 'rgba(124, 244, 255, 0.14)', 'rgba(124, 244, 255, 0.55)');
+    });
+
+    ctx.setLineDash([3, 4]);
+    ctx.strokeStyle = 'rgba(124, 244, 255, 0.3)';
+    ctx.beginPath();
+    ctx.ellipse(c, c, HERO_ORBIT_R, HERO_ORBIT_R * Math.cos(RING_TILT), 0, 0, Math.PI);
+    ctx.stroke();
+    ctx.setLineDash([]);
+    if (moon.z >= 0) drawHeroMoon(ctx, c + moon.x, c + moon.y);
+  }
+
+  /**
+   * Turns the hero globe while it is on screen, the page is shown and motion
+   * is welcome; otherwise it stands still where it is. A long gap between
+   * frames (a hidden tab) counts as one frame, so nothing jumps.
+   */
+  function startHeroGlobe(canvas) {
+    var elapsed = 0;
+    var last = null;
+    var frameId = 0;
+    var observed = typeof window.IntersectionObserver === 'function';
+    var onScreen = !observed;
+    var reduced = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+
+    function draw() {
+      drawHeroGlobe(canvas, heroAngles(elapsed));
+    }
+    function frame(time) {
+      if (last !== null) elapsed += Math.min(time - last, 50);
+      last = time;
+      draw();
+      frameId = window.requestAnimationFrame(frame);
+    }
+    function update() {
+      var run = onScreen && !document.hidden && !(reduced && reduced.matches);
+      if (run && !frameId) {
+        last = null;
+        frameId = window.requestAnimationFrame(frame);
+      } else if (!run && frameId) {
+        window.cancelAnimationFrame(frameId);
+        frameId = 0;
+      }
+    }
+
+    if (observed) {
+      // Its first report comes after the first paint: the first drawing waits for it.
+      var drawn = false;
+      new window.IntersectionObserver(function (entries) {
+        onScreen = entries[entries.length - 1].isIntersecting;
+        if (!drawn) draw();
+        drawn = true;
+        update();
+      }).observe(canvas);
+    } else {
+      window.requestAnimationFrame(draw);
+    }
+    document.addEventListener('visibilitychange', update);
+    if (reduced && reduced.addEventListener) reduced.addEventListener('change', update);
+    window.addEventListener('resize', function () {
+      if (!frameId) window.requestAnimationFrame(draw);
+    });
+    update();
+  }
+
   function startPage() {
     var el = {
       space: document.getElementById('spaceCanvas'),
@@ -799,6 +999,8 @@
       record: document.getElementById('recordButton'),
       records: document.getElementById('recordList')
     };
+    var hero = document.getElementById('globeCanvas');
+    if (hero && hero.getContext) startHeroGlobe(hero);
     // Loaded somewhere other than the landing page (a test environment): nothing to drive.
     if (!el.space || !el.space.getContext || !el.slider) return;
 
@@ -816,10 +1018,58 @@
       if (node && node.textContent !== text) node.textContent = text;
     }
 
+    // The canvases are first drawn just after the page's first paint, so the
+    // text comes first (without IntersectionObserver, at once); after that a
+    // canvas is redrawn only while it is near the screen, and one that missed
+    // a change while away is drawn when it comes back.
+    var CANVASES = ['space', 'phase', 'curve'];
+    var painted = false;
+    var near = { space: true, phase: true, curve: true };
+    var stale = {};
+
+    function paintCanvas(name) {
+      stale[name] = false;
+      if (name === 'space') drawSpace(el.space, state.current, state.guides);
+      else if (name === 'phase') drawPhase(el.phase, state.current.phaseAngle);
+      else drawCurve(el.curve, state.current);
+    }
+
+    function drawCanvas(name) {
+      if (!el[name]) return;
+      if (painted && near[name]) paintCanvas(name);
+      else stale[name] = true;
+    }
+
     function drawAll() {
-      drawSpace(el.space, state.current, state.guides);
-      if (el.phase) drawPhase(el.phase, state.current.phaseAngle);
-      if (el.curve) drawCurve(el.curve, state.current);
+      CANVASES.forEach(drawCanvas);
+    }
+
+    function paintStale(all) {
+      painted = true;
+      CANVASES.forEach(function (name) {
+        if (el[name] && stale[name] && (all || near[name])) paintCanvas(name);
+      });
+    }
+
+    if (typeof window.IntersectionObserver === 'function') {
+      // Its first report comes once the first frame has been painted: then
+      // every canvas gets its first drawing, near the screen or not.
+      var nearObserver = new window.IntersectionObserver(
+        function (entries) {
+          entries.forEach(function (entry) {
+            near[entry.target.getAttribute('data-canvas')] = entry.isIntersecting;
+          });
+          paintStale(!painted);
+        },
+        { rootMargin: '200px' }
+      );
+      CANVASES.forEach(function (name) {
+        if (!el[name]) return;
+        el[name].setAttribute('data-canvas', name);
+        nearObserver.observe(el[name]);
+      });
+    } else {
+      painted = true;
     }
 
     function update(d) {
@@ -887,7 +1137,7 @@
       setText(el.guide, guideLabel(state.guides));
       el.guide.setAttribute('aria-pressed', state.guides ? 'true' : 'false');
       el.guide.classList.toggle('is-on', state.guides);
-      drawSpace(el.space, state.current, state.guides);
+      drawCanvas('space');
     });
 
     el.record.addEventListener('click', function () {
@@ -913,6 +1163,11 @@
       });
     }
     window.addEventListener('resize', queueRedraw);
+
+    // Time spent hidden does not count: the first frame back only sets the clock.
+    document.addEventListener('visibilitychange', function () {
+      if (!document.hidden) state.lastFrame = null;
+    });
 
     setText(el.guide, guideLabel(state.guides));
     setText(el.play, playLabel(false));

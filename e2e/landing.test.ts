@@ -8,6 +8,12 @@ async function openLanding(options: { clock?: boolean } = {}): Promise<WatchedPa
   const watched = await watchedPage(session(), options);
   await watched.page.goto(url('/'), { waitUntil: 'load' });
   await watched.page.waitForFunction(() => document.getElementById('dayText')?.textContent === '第 0.0 天');
+  // The canvases are drawn just after the first paint, which lets the text show first.
+  await watched.page.waitForFunction(() => {
+    const el = document.getElementById('spaceCanvas') as HTMLCanvasElement | null;
+    const mid = el?.getContext('2d')?.getImageData(Math.floor(el.width / 2), Math.floor(el.height / 2), 1, 1).data;
+    return !!mid && mid[0] + mid[1] + mid[2] > 0;
+  });
   return watched;
 }
 
