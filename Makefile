@@ -70,6 +70,7 @@ bench: build
 	tools/bench-host.sh
 	tools/with-host.sh node tools/bench-views.mjs
 	tools/with-host.sh node tools/bench-3d.mjs
+	tools/with-host.sh node tools/bench-pages.mjs
 
 # libFuzzer over the host's request path, FUZZ_SECONDS per target (one after
 # another); prints executions, coverage and corpus size per target.
