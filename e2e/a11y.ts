@@ -38,3 +38,24 @@ export async function axeViolations(page: Page, within?: string): Promise<A11yVi
 export async function seriousViolations(page: Page, within?: string): Promise<A11yViolation[]> {
   return (await axeViolations(page, within)).filter((v) => v.impact === 'serious' || v.impact === 'critical');
 }
+
+/**
+ * Waits until the page shows its finished state: no loading text left (lazy
+ * pages, views and 3D scenes) and no entrance fade or other finite animation
+ * still running, so that colours are measured as they end up, not mid-fade.
+ */
+export async function settled(page: Page): Promise<void> {
+  await page.waitForFunction(() => !document.body.innerText.includes('加载'), undefined, { timeout: 20_000 });
+  await page.waitForFunction(() => {
+    const running = document.getAnimations().some((a) => {
+      const iterations = a.effect?.getTiming().iterations ?? 1;
+      return a.playState === 'running' && Number.isFinite(iterations);
+    });
+    if (running) return false;
+    // Script-driven fades write the opacity inline on each frame.
+    return Array.from(document.querySelectorAll<HTMLElement>('[style*="opacity"]')).every((el) => {
+      const o = Number(el.style.opacity);
+      return !(o > 0.01 && o < 0.99);
+    });
+  });
+}

@@ -1,9 +1,12 @@
-import { LIGHT_INK, readableOn } from '../../lib/display';
+import { LIGHT_SURFACE, readableOn } from '../../lib/display';
 import type { ModuleCover as Cover } from './homeModel';
 
-/** The cover colour, deep enough for white print on it and for print in it on the white card. */
+/**
+ * The cover colour, deep enough for white print on it and for print in it on
+ * the cover card, whose white dims slightly in the dark theme.
+ */
 function printColor(cover: Cover): string {
-  return readableOn(cover.color, LIGHT_INK);
+  return readableOn(cover.color, LIGHT_SURFACE);
 }
 
 function CoverPicture({ cover }: { cover: Cover }) {
