@@ -53,9 +53,12 @@ xml_escape() {
   sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' | tr -cd '\11\12\15\40-\176'
 }
 
-if ! { CC=clang CXX=clang++ cmake -S host -B "$build" -DQUARNEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-  cmake --build "$build" -j"$jobs"; }; then
-  echo "fuzz: the targets did not build" >&2
+mkdir -p "$build"
+echo "fuzz: building the targets into $build"
+if ! { CC=clang CXX=clang++ cmake -S host -B "$build" -DQUARNEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+  cmake --build "$build" -j"$jobs"; } >"$build/build.log" 2>&1; then
+  tail -40 "$build/build.log" >&2
+  echo "fuzz: the targets did not build (see $build/build.log)" >&2
   if [ "$mode" = check ]; then
     targets=(build)
     write_report 1 '  <testcase classname="fuzz" name="build"><failure message="the fuzz targets did not build"/></testcase>

@@ -2,8 +2,8 @@
 // the route table over the fixture tree, on a socket pair in this process.
 //
 // Input: one control byte, then the bytes a client sends. The control byte
-// picks how the bytes are cut into writes (from one byte at a time to all at
-// once) and whether the server's send buffer is small. Each input is sent
+// picks where the bytes are cut into writes (before every byte, at a few
+// places, or nowhere) and whether the server's send buffer is small. Each input is sent
 // twice, cut up and in one piece; the answers must be the same, and they must
 // be well-formed responses with the right files and no answer after a close.
 #include <fcntl.h>
@@ -52,24 +52,40 @@ const http::ServerOptions& options()
     return o;
 }
 
+// How the client's bytes go out: the offsets at which one write ends and
+// the next begins (none: all at once).
 struct Delivery {
-    std::size_t maxChunk;  // 0: all at once
-    std::uint32_t state;   // xorshift state for the chunk sizes
-    bool smallSendBuffer;
+    std::vector<std::size_t> cuts;  // ascending, inside the input
+    bool smallSendBuffer = false;
 };
 
-std::size_t nextChunk(Delivery& d)
+// Control bits 0-2: 0 cuts before every byte, 7 sends all at once, k in
+// between makes 2^(k-1) cuts at places drawn from the high bits and the size;
+// bit 3 shrinks the server's send buffer.
+Delivery deliveryFor(std::uint8_t control, std::size_t size)
 {
-    if (d.maxChunk == 0) return SIZE_MAX;
-    d.state ^= d.state << 13;
-    d.state ^= d.state >> 17;
-    d.state ^= d.state << 5;
-    return 1 + d.state % d.maxChunk;
+    Delivery d;
+    d.smallSendBuffer = (control & 8) != 0;
+    const unsigned mode = control & 7;
+    if (mode == 0) {
+        for (std::size_t i = 1; i < size; ++i) d.cuts.push_back(i);
+    } else if (mode != 7 && size > 1) {
+        std::uint32_t state = 0x9E3779B9u ^ (control >> 4) ^ static_cast<std::uint32_t>(size) << 8;
+        for (unsigned n = 0; n < (1u << (mode - 1)); ++n) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            d.cuts.push_back(1 + state % (size - 1));
+        }
+        std::sort(d.cuts.begin(), d.cuts.end());
+        d.cuts.erase(std::unique(d.cuts.begin(), d.cuts.end()), d.cuts.end());
+    }
+    return d;
 }
 
 // Sends `input` to a served socket as `d` says, then ends the sending side;
 // returns everything the server wrote until it closed.
-std::string converse(std::string_view input, Delivery d)
+std::string converse(std::string_view input, const Delivery& d)
 {
     static asio::io_context io(1);
     io.restart();
@@ -84,13 +100,15 @@ std::string converse(std::string_view input, Delivery d)
     http::serveStream(io, sv[0], handler(), options());
 
     std::string out;
-    std::size_t sent = 0;
+    std::size_t sent = 0, next = 0;
     bool shut = false, hungUp = false;
     int idle = 0;
     for (;;) {
         bool progress = false;
         if (sent < input.size()) {
-            const std::size_t len = std::min(nextChunk(d), input.size() - sent);
+            while (next < d.cuts.size() && d.cuts[next] <= sent) ++next;
+            const std::size_t end = next < d.cuts.size() ? d.cuts[next] : input.size();
+            const std::size_t len = end - sent;
             const ssize_t n = ::send(client, input.data() + sent, len, MSG_NOSIGNAL);
             if (n > 0) {
                 sent += static_cast<std::size_t>(n);
@@ -266,15 +284,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t control = data[0];
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    constexpr std::size_t chunkSizes[] = {1, 2, 3, 7, 16, 64, 512, 0};
-    Delivery cut{chunkSizes[control & 7], 0x9E3779B9u ^ (control >> 4) ^ static_cast<std::uint32_t>(size) << 8,
-                 (control & 8) != 0};
+    const Delivery cut = deliveryFor(control, input.size());
     const std::string split = converse(input, cut);
     const Checked splitCheck = checkAnswers(input, split);
-    if (cut.maxChunk == 0 && !cut.smallSendBuffer) return 0;  // that was the one piece
-    const std::string whole = converse(input, Delivery{0, 0, false});
-    const Checked wholeCheck = checkAnswers(input, whole);
+    if (cut.cuts.empty() && !cut.smallSendBuffer) return 0;  // that was the one piece
+    const std::string whole = converse(input, Delivery{});
     if (comparable(split) == comparable(whole)) return 0;
+    const Checked wholeCheck = checkAnswers(input, whole);
     // Bytes that never make a header are refused as soon as the parser sees
     // they cannot: at once when they arrive in one piece, maybe only at the
     // end of the header otherwise, which never comes (or only at the header
