@@ -12,7 +12,7 @@ export interface StructureHandle extends SceneHandle {
 
 /** The Earth's interior with a wedge cut out of its northern half; clicking a layer reports its index. */
 export function buildStructure(container: HTMLElement, onPick: (layer: number) => void): StructureHandle {
-  const stage = createStage(container, { background: 0x0a1628, fov: 35, near: 0.1, far: 30, camera: CAMERA_POSITION, alpha: true });
+  const stage = createStage(container, { background: 0x0a1628, fov: 35, near: 0.1, far: 30, camera: CAMERA_POSITION });
   const { scene, camera, controls, renderer } = stage;
   controls.enableDamping = true;
   controls.dampingFactor = 0.08;
@@ -20,40 +20,59 @@ export function buildStructure(container: HTMLElement, onPick: (layer: number) =
   controls.maxDistance = 6;
   controls.autoRotate = false;
 
-  const parts: Array<{ mesh: THREE.Mesh<THREE.BufferGeometry, THREE.MeshStandardMaterial>; layer: number }> = [];
-  LAYERS.forEach((layer, index) => {
-    const material = () =>
+  // Only the crust's outer surface and the three flat cut faces of every layer can be seen: the
+  // nested spheres inside are never drawn, so each pixel is shaded once.
+  const materials = LAYERS.map(
+    (layer) =>
       new THREE.MeshStandardMaterial({
         color: layer.color,
         roughness: layer.roughness,
         metalness: layer.metalness,
         emissive: layer.emissive,
-        side: THREE.DoubleSide,
-      });
-    const south = new THREE.Mesh(new THREE.SphereGeometry(layer.outer, 64, 32, 0, 2 * Math.PI, Math.PI / 2, Math.PI / 2), material());
-    const north = new THREE.Mesh(new THREE.SphereGeometry(layer.outer, 64, 32, NORTH_PHI_START, NORTH_PHI_LENGTH, 0, Math.PI / 2), material());
-    for (const mesh of [south, north]) {
-      mesh.userData.layer = index;
-      parts.push({ mesh, layer: index });
-      scene.add(mesh);
+        // The cut faces lie under the boundary strips; keep the strips on top.
+        polygonOffset: true,
+        polygonOffsetFactor: 1,
+        polygonOffsetUnits: 1,
+      }),
+  );
+  const pickables: THREE.Mesh[] = [];
+  const add = (mesh: THREE.Mesh, layer: number) => {
+    mesh.userData.layer = layer;
+    pickables.push(mesh);
+    scene.add(mesh);
+  };
+  const crust = LAYERS[0];
+  add(new THREE.Mesh(new THREE.SphereGeometry(crust.outer, 64, 32, 0, 2 * Math.PI, Math.PI / 2, Math.PI / 2), materials[0]), 0);
+  add(new THREE.Mesh(new THREE.SphereGeometry(crust.outer, 64, 32, NORTH_PHI_START, NORTH_PHI_LENGTH, 0, Math.PI / 2), materials[0]), 0);
+
+  // The wedge's three faces, each a quarter disc: x = 0, z = 0 and the equatorial floor y = 0.
+  const faces: Array<[number, number]> = [
+    [0, 0], // the face z = 0
+    [0, -Math.PI / 2], // the face x = 0
+    [Math.PI / 2, 0], // the equatorial floor y = 0
+  ];
+  const capMaterials = materials.map((m) => {
+    const cap = m.clone();
+    cap.side = THREE.DoubleSide;
+    return cap;
+  });
+  LAYERS.forEach((layer, index) => {
+    for (const [rx, ry] of faces) {
+      const cap = new THREE.Mesh(new THREE.RingGeometry(layer.inner, layer.outer, 32, 1, 0, Math.PI / 2), capMaterials[index]);
+      cap.rotation.set(rx, ry, 0);
+      add(cap, index);
     }
   });
 
   // Pale quarter-circle strips where each boundary meets the three faces of the wedge.
-  const markMaterial = new THREE.MeshBasicMaterial({ color: 0x88ccff, transparent: true, opacity: 0.5, side: THREE.DoubleSide });
+  const markMaterial = new THREE.MeshBasicMaterial({ color: 0x88ccff, transparent: true, opacity: 0.5, side: THREE.DoubleSide, depthWrite: false });
   for (const r of BOUNDARIES) {
-    const faces: Array<[number, number]> = [
-      [0, 0], // the face z = 0
-      [0, -Math.PI / 2], // the face x = 0
-      [Math.PI / 2, 0], // the equatorial floor y = 0
-    ];
     for (const [rx, ry] of faces) {
-      const strip = new THREE.Mesh(new THREE.RingGeometry(r - 0.008, r + 0.008, 32, 1, 0, Math.PI / 2), markMaterial.clone());
+      const strip = new THREE.Mesh(new THREE.RingGeometry(r - 0.008, r + 0.008, 32, 1, 0, Math.PI / 2), markMaterial);
       strip.rotation.set(rx, ry, 0);
       scene.add(strip);
     }
   }
-  markMaterial.dispose();
 
   for (const label of LABELS) {
     const end = label.at.map((v) => v * 0.85) as [number, number, number];
@@ -75,27 +94,28 @@ export function buildStructure(container: HTMLElement, onPick: (layer: number) =
   key.position.set(3, 4, 5);
   const fill = new THREE.DirectionalLight(0x8899cc, 1.5);
   fill.position.set(-3, -1, -2);
-  // The core's warm glow, reaching out to the mantle.
-  scene.add(key, fill, new THREE.AmbientLight(0x445566, 2.5), new THREE.PointLight(0xff9944, 5, 2, 0));
+  scene.add(key, fill, new THREE.AmbientLight(0x445566, 2.5));
   scene.add(pointCloud(shellPoints(400, 5, 8), { size: 0.03, color: 0xffffff, opacity: 0.5 }));
 
   const highlight = (selected: number | null) => {
-    for (const { mesh, layer } of parts) mesh.material.emissiveIntensity = glowIntensity(layer, selected);
+    LAYERS.forEach((_, layer) => {
+      materials[layer].emissiveIntensity = glowIntensity(layer, selected);
+      capMaterials[layer].emissiveIntensity = glowIntensity(layer, selected);
+    });
+    stage.invalidate();
   };
   highlight(null);
 
   const raycaster = new THREE.Raycaster();
   const stopClicks = onCleanClick(renderer.domElement, (ndc) => {
     raycaster.setFromCamera(ndc, camera);
-    const hit = raycaster.intersectObjects(
-      parts.map((p) => p.mesh),
-      false,
-    )[0];
+    const hit = raycaster.intersectObjects(pickables, false)[0];
     // A click on empty space keeps the current selection.
     if (hit) onPick(hit.object.userData.layer as number);
   });
 
-  stage.start(() => undefined);
+  // Still unless the camera moves or a layer is chosen.
+  stage.start(() => false);
   return {
     highlight,
     dispose() {

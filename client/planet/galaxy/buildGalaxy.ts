@@ -84,6 +84,7 @@ export function buildGalaxy(container: HTMLElement): SceneHandle {
 
   stage.start(() => {
     if (!still) disc.rotation.y += DISC_SPIN;
+    return !still;
   });
   return { dispose: stage.dispose };
 }

@@ -221,11 +221,14 @@ export function buildSolar(container: HTMLElement, onPick: (index: number | null
     if (settings.moons) moveMoons(running);
     asteroids.visible = settings.belt;
     if (running && settings.belt) asteroids.rotation.y += 0.0001 * settings.speed;
+    // A paused model with the camera at rest draws nothing until a setting changes.
+    return running;
   });
 
   return {
     apply(next) {
       settings = next;
+      stage.invalidate();
     },
     select(index) {
       if (index === null) return;

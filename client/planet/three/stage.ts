@@ -48,8 +48,15 @@ export interface Stage {
   camera: THREE.PerspectiveCamera;
   renderer: THREE.WebGLRenderer;
   controls: OrbitControls;
-  /** Starts the one frame loop of this stage; `onFrame` runs before the controls update and the draw. */
-  start(onFrame: () => void): void;
+  /**
+   * Starts the one frame loop of this stage. `onFrame` runs before the
+   * controls update; it returns true when it moved something. A frame is
+   * drawn only when something changed: `onFrame` said so, the camera moved,
+   * the canvas was resized or `invalidate` was called.
+   */
+  start(onFrame: () => boolean): void;
+  /** Asks for a draw in the next frame (a texture arrived, a highlight changed). */
+  invalidate(): void;
   /** Stops the loop and releases the renderer, the controls and everything in the scene. */
   dispose(): void;
 }
@@ -68,10 +75,35 @@ export function disposeTree(root: THREE.Object3D): void {
     const material = mesh.material;
     const materials = Array.isArray(material) ? material : material ? [material] : [];
     for (const m of materials) {
-      for (const value of Object.values(m)) if (value instanceof THREE.Texture) value.dispose();
+      for (const value of Object.values(m)) {
+        if (!(value instanceof THREE.Texture)) continue;
+        value.dispose();
+        // A decoded bitmap holds its pixels until closed, whatever the collector does.
+        if (typeof ImageBitmap !== 'undefined' && value.image instanceof ImageBitmap) value.image.close();
+      }
       m.dispose();
     }
   });
+}
+
+/**
+ * Whether a frame needs drawing. With software GL a draw of a still scene
+ * costs as much as one that moves, so a frame is drawn only after a change;
+ * a change while the scene is off screen is drawn once it is back in view.
+ */
+export class RedrawGate {
+  private dirty = true;
+
+  invalidate(): void {
+    this.dirty = true;
+  }
+
+  /** True once per change while `visible`; consumes the change. */
+  shouldDraw(visible: boolean): boolean {
+    if (!visible || !this.dirty) return false;
+    this.dirty = false;
+    return true;
+  }
 }
 
 /**
@@ -98,11 +130,14 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
   const controls = new OrbitControls(camera, renderer.domElement);
   controls.target.set(0, 0, 0);
 
+  const gate = new RedrawGate();
+  const invalidate = () => gate.invalidate();
   const resize = () => {
     const size = containerSize(container);
     camera.aspect = size.width / size.height;
     camera.updateProjectionMatrix();
     renderer.setSize(size.width, size.height);
+    gate.invalidate();
   };
   window.addEventListener('resize', resize);
   const resizeObserver = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(resize);
@@ -118,6 +153,8 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
         });
   visibility?.observe(container);
 
+  controls.addEventListener('change', invalidate);
+
   let frame = 0;
   let running = false;
   return {
@@ -125,15 +162,17 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
     camera,
     renderer,
     controls,
+    invalidate,
     start(onFrame) {
       if (running) return;
       running = true;
       const tick = () => {
         if (!running) return;
         frame = window.requestAnimationFrame(tick);
-        onFrame();
+        if (onFrame()) gate.invalidate();
+        // Emits 'change' while damping or auto-rotation move the camera.
         controls.update();
-        if (visible) renderer.render(scene, camera);
+        if (gate.shouldDraw(visible)) renderer.render(scene, camera);
       };
       frame = window.requestAnimationFrame(tick);
     },
@@ -143,6 +182,7 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
       window.removeEventListener('resize', resize);
       resizeObserver?.disconnect();
       visibility?.disconnect();
+      controls.removeEventListener('change', invalidate);
       controls.dispose();
       disposeTree(scene);
       scene.clear();

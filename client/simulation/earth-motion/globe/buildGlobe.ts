@@ -1,7 +1,8 @@
 import * as THREE from 'three';
 import { shellPoints } from '../../../planet/three/points';
 import { pointCloud, textSprite } from '../../../planet/three/objects';
-import { createStage, onCleanClick } from '../../../planet/three/stage';
+import { createStage, isSoftwareGl, onCleanClick } from '../../../planet/three/stage';
+import { displaySize, loadDisplayTexture, type DisplayTextureOptions } from '../../../planet/three/textures';
 import type { SceneHandle } from '../../../planet/three/useThreeScene';
 import {
   AXIAL_TILT_DEG,
@@ -26,10 +27,12 @@ export interface GlobeHandle extends SceneHandle {
 /** Served from the client's own build (the host mounts it under /platform/). */
 const TEXTURE_BASE = '/platform/assets/earth/';
 const FRONT_LABEL_COSINE = 0.35;
+/** Pixel size of earth-blue-marble.jpg. */
+const COLOR_MAP_SIZE = [4096, 2048] as const;
 
 /** The textured globe with the landmarks' dots and labels, turning west to east about its tilted axis. */
 export function buildGlobe(container: HTMLElement, onPick: (index: number) => void, autoRotate: boolean): GlobeHandle {
-  const stage = createStage(container, { background: 0x020814, fov: CAMERA_FOV, near: 0.1, far: 100, camera: CAMERA_START, alpha: true });
+  const stage = createStage(container, { background: 0x020814, fov: CAMERA_FOV, near: 0.1, far: 100, camera: CAMERA_START });
   const { scene, camera, controls, renderer } = stage;
   renderer.toneMapping = THREE.ACESFilmicToneMapping;
   renderer.toneMappingExposure = 1.2;
@@ -42,32 +45,30 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
 
   let spinning = autoRotate;
 
-  const loader = new THREE.TextureLoader();
-  // A texture that fails to arrive leaves the globe in its plain colour rather than breaking the view.
-  const load = (name: string, srgb = false) => {
-    const texture = loader.load(`${TEXTURE_BASE}${name}`, undefined, undefined, () => undefined);
-    if (srgb) {
-      texture.colorSpace = THREE.SRGBColorSpace;
-      // Building mipmaps of the 4096 × 2048 image takes seconds of the page's thread with software GL;
-      // the globe shows it at about a third of its size, where linear filtering still reads well.
-      texture.generateMipmaps = false;
-      texture.minFilter = THREE.LinearFilter;
-    }
-    texture.anisotropy = 4;
-    return texture;
-  };
-  const earth = new THREE.Mesh(
-    new THREE.SphereGeometry(GLOBE_RADIUS, 128, 128),
-    new THREE.MeshPhongMaterial({
-      color: 0xffffff,
-      map: load('earth-blue-marble.jpg', true),
-      bumpMap: load('earth-topology.png'),
-      bumpScale: 0.05,
-      specularMap: load('earth-water.png'),
-      specular: new THREE.Color(0x333333),
-      shininess: 25,
+  // With software GL every vertex and texel is worked on the CPU: the colour map is drawn at half
+  // its size and sampled without anisotropy, and the surface is lit without the relief shading
+  // and the sheen on the water, which together cost more than the rest of the globe.
+  const software = isSoftwareGl();
+  const material = software
+    ? new THREE.MeshLambertMaterial({ color: 0xffffff })
+    : new THREE.MeshPhongMaterial({ color: 0xffffff, bumpScale: 0.05, specular: new THREE.Color(0x333333), shininess: 25 });
+  const maps: Array<['map' | 'bumpMap' | 'specularMap', string, DisplayTextureOptions]> = software
+    ? [['map', 'earth-blue-marble.jpg', { size: displaySize(...COLOR_MAP_SIZE, 2048), srgb: true, anisotropy: 1 }]]
+    : [
+        ['map', 'earth-blue-marble.jpg', { size: null, srgb: true }],
+        ['bumpMap', 'earth-topology.png', { size: null }],
+        ['specularMap', 'earth-water.png', { size: null }],
+      ];
+  // Until a map arrives the globe shows in its plain colour; one that fails to arrive leaves it so.
+  const pending = maps.map(([slot, name, options]) =>
+    loadDisplayTexture(`${TEXTURE_BASE}${name}`, options, (texture) => {
+      material[slot] = texture;
+      material.needsUpdate = true;
+      stage.invalidate();
     }),
   );
+  // 64 segments keep the outline within a third of a pixel of a circle at any size the page shows.
+  const earth = new THREE.Mesh(new THREE.SphereGeometry(GLOBE_RADIUS, 64, 32), material);
   // The axis leans as on a desk globe; the Earth spins about its own (tilted) y axis.
   const axis = new THREE.Group();
   axis.rotation.z = (-AXIAL_TILT_DEG * Math.PI) / 180;
@@ -102,6 +103,7 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
       m.label.scale.set(w, h, 1);
       m.dot.scale.setScalar(i === selected ? SELECTED_DOT_SCALE : 1);
     });
+    stage.invalidate();
   };
 
   const raycaster = new THREE.Raycaster();
@@ -126,6 +128,7 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
       m.label.material.depthTest = opacity <= FRONT_LABEL_COSINE;
       (m.dot.material as THREE.MeshBasicMaterial).opacity = opacity;
     }
+    return spinning;
   });
 
   return {
@@ -134,6 +137,7 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
     },
     select,
     dispose() {
+      for (const abandon of pending) abandon();
       stopClicks();
       stage.dispose();
     },
