@@ -883,18 +883,52 @@
     ctx.clip();
   }
 
-  /** The hero's wireframe globe, the Moon's orbit and the Moon, for the given angles. */
-  function drawHeroGlobe(canvas, angles) {
+  function sampledLines(list, sample) {
+    return list.map(function (value) {
+      var points = [];
+      for (var t = sample.from; t <= sample.to; t += 5) points.push(sample.at(value, t));
+      return points;
+    });
+  }
+
+  /**
+   * The turning part of the hero globe, its meridians, on a canvas the size of
+   * the globe: the only drawing redone every frame.
+   */
+  function drawGlobeWire(canvas, spin) {
+    var p = prepare(canvas, 2 * HERO_GLOBE_R, 2 * HERO_GLOBE_R);
+    var ctx = p.ctx;
+    var f = fit(p.w, p.h, 2 * HERO_GLOBE_R, 2 * HERO_GLOBE_R, false);
+    ctx.translate(f.x, f.y);
+    ctx.scale(f.s, f.s);
+    ctx.lineWidth = 1.2;
+    var lines = sampledLines(MERIDIANS, {
+      from: -90,
+      to: 90,
+      at: function (lon, lat) {
+        return globePoint(lat * DEG, lon * DEG, spin, HERO_GLOBE_R);
+      }
+    });
+    lines.forEach(function (points) {
+      strokeBySide(ctx, points, HERO_GLOBE_R, 'rgba(124, 244, 255, 0.14)', 'rgba(124, 244, 255, 0.55)');
+    });
+  }
+
+  /**
+   * What turns slowly or not at all, over the meridians: the parallels (the
+   * same at every turn), the Moon's orbit and the Moon. Whatever passes behind
+   * the globe is hidden where the globe stands in front.
+   */
+  function drawGlobeOrbit(canvas, moonAngle) {
     var p = prepare(canvas, HERO_SIZE, HERO_SIZE);
     var ctx = p.ctx;
     var f = fit(p.w, p.h, HERO_SIZE, HERO_SIZE, false);
     ctx.translate(f.x, f.y);
     ctx.scale(f.s, f.s);
     var c = HERO_SIZE / 2;
-    var moon = moonOrbitPoint(angles.moon, HERO_ORBIT_R);
+    var moon = moonOrbitPoint(moonAngle, HERO_ORBIT_R);
     ctx.lineWidth = 1.2;
 
-    // Far half of the Moon's orbit, and the Moon while it is there: hidden where the globe stands in front.
     ctx.save();
     clipOutsideGlobe(ctx, c);
     ctx.setLineDash([3, 4]);
@@ -905,16 +939,16 @@
     if (moon.z < 0) drawHeroMoon(ctx, c + moon.x, c + moon.y);
     ctx.restore();
 
-    PARALLELS.forEach(function (lat) {
-      var points = [];
-      for (var lon = 0; lon <= 360; lon += 5) points.push(globePoint(lat * DEG, lon * DEG, angles.spin, HERO_GLOBE_R));
-      var equator = lat === 0;
-      strokeBySide(ctx, points, c, equator ? 'rgba(255, 209, 102, 0.2)' : 'rgba(124, 244, 255, 0.14)', equator ? 'rgba(255, 209, 102, 0.75)' : 'rgba(124, 244, 255, 0.55)');
+    var lines = sampledLines(PARALLELS, {
+      from: 0,
+      to: 360,
+      at: function (lat, lon) {
+        return globePoint(lat * DEG, lon * DEG, 0, HERO_GLOBE_R);
+      }
     });
-    MERIDIANS.forEach(function (lon) {
-      var points = [];
-      for (var lat = -90; lat <= 90; lat += 5) points.push(globePoint(lat * DEG, lon * DEG, angles.spin, HERO_GLOBE_R));
-      strokeBySide(ctx, points, c, 'rgba(124, 244, 255, 0.14)', 'rgba(124, 244, 255, 0.55)');
+    lines.forEach(function (points, k) {
+      var equator = PARALLELS[k] === 0;
+      strokeBySide(ctx, points, c, equator ? 'rgba(255, 209, 102, 0.2)' : 'rgba(124, 244, 255, 0.14)', equator ? 'rgba(255, 209, 102, 0.75)' : 'rgba(124, 244, 255, 0.55)');
     });
 
     ctx.setLineDash([3, 4]);
@@ -931,21 +965,32 @@
    * is welcome; otherwise it stands still where it is. A long gap between
    * frames (a hidden tab) counts as one frame, so nothing jumps.
    */
-  function startHeroGlobe(canvas) {
+  function startHeroGlobe(wire, orbit) {
     var elapsed = 0;
     var last = null;
     var frameId = 0;
     var observed = typeof window.IntersectionObserver === 'function';
     var onScreen = !observed;
     var reduced = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+    // The Moon's canvas is redrawn once the Moon has moved half a unit.
+    var MOON_STEP = 0.5 / HERO_ORBIT_R;
+    var moonDrawn = NaN;
 
-    function draw() {
-      drawHeroGlobe(canvas, heroAngles(elapsed));
+    function draw(all) {
+      var angles = heroAngles(elapsed);
+      drawGlobeWire(wire, angles.spin);
+      if (all || !(Math.abs(angles.moon - moonDrawn) < MOON_STEP)) {
+        drawGlobeOrbit(orbit, angles.moon);
+        moonDrawn = angles.moon;
+      }
+    }
+    function drawAll() {
+      draw(true);
     }
     function frame(time) {
       if (last !== null) elapsed += Math.min(time - last, 50);
       last = time;
-      draw();
+      draw(false);
       frameId = window.requestAnimationFrame(frame);
     }
     function update() {
@@ -964,17 +1009,17 @@
       var drawn = false;
       new window.IntersectionObserver(function (entries) {
         onScreen = entries[entries.length - 1].isIntersecting;
-        if (!drawn) draw();
+        if (!drawn) drawAll();
         drawn = true;
         update();
-      }).observe(canvas);
+      }).observe(orbit);
     } else {
-      window.requestAnimationFrame(draw);
+      window.requestAnimationFrame(drawAll);
     }
     document.addEventListener('visibilitychange', update);
     if (reduced && reduced.addEventListener) reduced.addEventListener('change', update);
     window.addEventListener('resize', function () {
-      if (!frameId) window.requestAnimationFrame(draw);
+      window.requestAnimationFrame(drawAll);
     });
     update();
   }
@@ -999,8 +1044,9 @@
       record: document.getElementById('recordButton'),
       records: document.getElementById('recordList')
     };
-    var hero = document.getElementById('globeCanvas');
-    if (hero && hero.getContext) startHeroGlobe(hero);
+    var wire = document.getElementById('globeWireCanvas');
+    var orbit = document.getElementById('globeCanvas');
+    if (wire && orbit && orbit.getContext) startHeroGlobe(wire, orbit);
     // Loaded somewhere other than the landing page (a test environment): nothing to drive.
     if (!el.space || !el.space.getContext || !el.slider) return;
 

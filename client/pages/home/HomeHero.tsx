@@ -129,14 +129,11 @@ function SolarSystemBackdrop() {
       {HERO_PLANETS.map((planet) => (
         <OrbitingPlanet key={planet.scale} planet={planet} />
       ))}
+      {/* The glow stands still and only the disc pulses, so a frame re-composites the disc, not the glow's wide square. */}
+      <div className="absolute h-20 w-20 rounded-full" style={{ left: -40, top: -40, boxShadow: '0 0 40px 12px #fbbf2466, 0 0 110px 40px #f59e0b33' }} />
       <div
         className="home-sun absolute h-20 w-20 rounded-full"
-        style={{
-          left: -40,
-          top: -40,
-          background: 'radial-gradient(circle at 40% 38%, #fffbeb, #fde047 35%, #f59e0b 70%, #ea580c)',
-          boxShadow: '0 0 40px 12px #fbbf2466, 0 0 110px 40px #f59e0b33',
-        }}
+        style={{ left: -40, top: -40, background: 'radial-gradient(circle at 40% 38%, #fffbeb, #fde047 35%, #f59e0b 70%, #ea580c)' }}
       />
     </div>
   );
