@@ -1,4 +1,4 @@
-import { RedrawGate } from './stage';
+import { RedrawGate, ResolutionGovernor, SOFTWARE_PIXEL_RATIOS } from './stage';
 import { displaySize } from './textures';
 
 describe('redraw gate', () => {
@@ -26,5 +26,36 @@ describe('display size of a texture', () => {
     [1000, 333, 500, { width: 500, height: 167 }],
   ])('draws %i x %i no wider than %i', (width, height, max, expected) => {
     expect(displaySize(width, height, max)).toEqual(expected);
+  });
+});
+
+describe('resolution governor', () => {
+  const feed = (governor: ResolutionGovernor, intervalMs: number, frames: number) => {
+    let ratio = governor.ratio;
+    for (let i = 0; i < frames; i += 1) ratio = governor.sample(intervalMs);
+    return ratio;
+  };
+
+  it('starts sharp and steps down one scale per window of slow frames, no lower than the last', () => {
+    const governor = new ResolutionGovernor();
+    expect(governor.ratio).toBe(SOFTWARE_PIXEL_RATIOS[0]);
+    expect(feed(governor, 60, 19)).toBe(SOFTWARE_PIXEL_RATIOS[0]);
+    expect(feed(governor, 60, 1)).toBe(SOFTWARE_PIXEL_RATIOS[1]);
+    expect(feed(governor, 60, 20)).toBe(SOFTWARE_PIXEL_RATIOS[2]);
+    expect(feed(governor, 60, 100)).toBe(SOFTWARE_PIXEL_RATIOS[2]);
+  });
+
+  it('holds in the band between the thresholds and steps back up when frames are quick', () => {
+    const governor = new ResolutionGovernor();
+    feed(governor, 60, 40);
+    expect(feed(governor, 30, 100)).toBe(SOFTWARE_PIXEL_RATIOS[2]);
+    expect(feed(governor, 16.7, 20)).toBe(SOFTWARE_PIXEL_RATIOS[1]);
+    expect(feed(governor, 16.7, 100)).toBe(SOFTWARE_PIXEL_RATIOS[0]);
+  });
+
+  it('judges the mean of a window, so one long frame does not coarsen the picture', () => {
+    const governor = new ResolutionGovernor();
+    governor.sample(300);
+    expect(feed(governor, 16.7, 19)).toBe(SOFTWARE_PIXEL_RATIOS[0]);
   });
 });

@@ -8,8 +8,8 @@ export const FALLBACK_SIZE = { width: 800, height: 520 } as const;
 export const PIXEL_RATIO_CAP = 1.5;
 /**
  * With software GL (a classroom PC without a graphics driver, or headless
- * Chromium) every pixel is shaded on the CPU: draw at three quarters of the
- * CSS size and without multisampling to keep the scenes moving smoothly.
+ * Chromium) every pixel is shaded on the CPU: draw without multisampling and
+ * at most at three quarters of the CSS size, less while frames come slowly.
  */
 export const SOFTWARE_PIXEL_RATIO = 0.75;
 
@@ -106,6 +106,48 @@ export class RedrawGate {
   }
 }
 
+/** Drawing-buffer scales a software-drawn scene steps between, sharpest first. */
+export const SOFTWARE_PIXEL_RATIOS = [SOFTWARE_PIXEL_RATIO, 0.6, 0.5] as const;
+
+/**
+ * Picks the drawing-buffer scale of a software-drawn scene from how fast its
+ * frames come: a few coarser pixels keep a globe turning smoothly on a busy
+ * classroom PC, and the sharp picture returns once frames are quick again.
+ * Judges a window of frames at a time, with a band between the two
+ * thresholds where it holds, so it does not flicker between scales.
+ */
+export class ResolutionGovernor {
+  private level = 0;
+  private sum = 0;
+  private count = 0;
+
+  constructor(
+    private readonly ratios: readonly number[] = SOFTWARE_PIXEL_RATIOS,
+    private readonly window = 20,
+    /** Mean interval (ms) above which the scale steps down: under 25 frames a second. */
+    private readonly slowMs = 40,
+    /** Mean interval (ms) below which it steps back up. */
+    private readonly quickMs = 22,
+  ) {}
+
+  get ratio(): number {
+    return this.ratios[this.level];
+  }
+
+  /** Feeds the interval between two frames drawn one after the other; returns the scale to draw at. */
+  sample(intervalMs: number): number {
+    this.sum += intervalMs;
+    this.count += 1;
+    if (this.count < this.window) return this.ratio;
+    const mean = this.sum / this.count;
+    this.sum = 0;
+    this.count = 0;
+    if (mean > this.slowMs && this.level < this.ratios.length - 1) this.level += 1;
+    else if (mean < this.quickMs && this.level > 0) this.level -= 1;
+    return this.ratio;
+  }
+}
+
 /**
  * A scene with its camera, renderer and orbit control in `container`. The
  * canvas follows the container's size; frames are drawn only while the
@@ -114,8 +156,9 @@ export class RedrawGate {
 export function createStage(container: HTMLElement, options: StageOptions): Stage {
   const { width, height } = containerSize(container);
   const software = isSoftwareGl();
+  const governor = software ? new ResolutionGovernor() : null;
   const renderer = new THREE.WebGLRenderer({ antialias: !software, alpha: options.alpha ?? false });
-  renderer.setPixelRatio(software ? SOFTWARE_PIXEL_RATIO : Math.min(window.devicePixelRatio || 1, PIXEL_RATIO_CAP));
+  renderer.setPixelRatio(governor ? governor.ratio : Math.min(window.devicePixelRatio || 1, PIXEL_RATIO_CAP));
   renderer.setSize(width, height);
   renderer.domElement.style.display = 'block';
   renderer.domElement.style.width = '100%';
@@ -166,13 +209,24 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
     start(onFrame) {
       if (running) return;
       running = true;
-      const tick = () => {
+      // Time of the previous frame, when that frame was drawn.
+      let lastDrawn: number | null = null;
+      const tick = (now: number) => {
         if (!running) return;
         frame = window.requestAnimationFrame(tick);
         if (onFrame()) gate.invalidate();
         // Emits 'change' while damping or auto-rotation move the camera.
         controls.update();
-        if (gate.shouldDraw(visible)) renderer.render(scene, camera);
+        if (!gate.shouldDraw(visible)) {
+          lastDrawn = null;
+          return;
+        }
+        if (governor && lastDrawn !== null) {
+          const ratio = governor.sample(now - lastDrawn);
+          if (ratio !== renderer.getPixelRatio()) renderer.setPixelRatio(ratio);
+        }
+        lastDrawn = now;
+        renderer.render(scene, camera);
       };
       frame = window.requestAnimationFrame(tick);
     },
