@@ -223,6 +223,7 @@ struct Checked {
     bool brokenHeader = false;     // the input ends in bytes that never make a header
     std::size_t lastStart = 0;     // where the last answer begins
     bool lastIsError = false;      // it is a 400 or 431 for such bytes
+    bool lastIsTooLarge = false;   // it is a 431
 };
 
 Checked checkAnswers(std::string_view input, std::string_view out)
@@ -249,6 +250,7 @@ Checked checkAnswers(std::string_view input, std::string_view out)
         const int status = res.result_int();
         closed = !res.keep_alive();
         checked.lastIsError = status == 400 || status == 431;
+        checked.lastIsTooLarge = status == 431;
         switch (status) {
         case 200:
             if (!head && !res.body().empty() && !fixtureFile(res.body())) finding("200 with a body not from the tree", res.body());
@@ -300,6 +302,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const std::string a = withoutError(split, splitCheck), b = withoutError(whole, wholeCheck);
     if (splitCheck.brokenHeader && (a == comparable(whole) || comparable(split) == b || a == b)) return 0;
+    // The header limit is weighed against the bytes buffered at the time: a
+    // header somewhat over it passes when it comes in one read together with
+    // its request line, and not when it trickles in. Up to that refusal the
+    // answers must agree.
+    auto startsWith = [](const std::string& s, const std::string& prefix) {
+        return s.compare(0, prefix.size(), prefix) == 0;
+    };
+    if (splitCheck.lastIsTooLarge && startsWith(comparable(whole), a)) return 0;
+    if (wholeCheck.lastIsTooLarge && startsWith(comparable(split), b)) return 0;
     finding("answers depend on how the request was cut", split + "\n---- in one piece:\n" + whole);
     return 0;
 }
