@@ -1,4 +1,5 @@
 import * as THREE from 'three';
+import { mergeGeometries } from 'three/examples/jsm/utils/BufferGeometryUtils.js';
 import { shellPoints } from '../three/points';
 import { pointCloud, polyline, textSprite } from '../three/objects';
 import { createStage, onCleanClick } from '../three/stage';
@@ -42,37 +43,31 @@ export function buildStructure(container: HTMLElement, onPick: (layer: number) =
     scene.add(mesh);
   };
   const crust = LAYERS[0];
-  add(new THREE.Mesh(new THREE.SphereGeometry(crust.outer, 64, 32, 0, 2 * Math.PI, Math.PI / 2, Math.PI / 2), materials[0]), 0);
-  add(new THREE.Mesh(new THREE.SphereGeometry(crust.outer, 64, 32, NORTH_PHI_START, NORTH_PHI_LENGTH, 0, Math.PI / 2), materials[0]), 0);
+  const crustSurface = mergeGeometries([
+    new THREE.SphereGeometry(crust.outer, 64, 32, 0, 2 * Math.PI, Math.PI / 2, Math.PI / 2),
+    new THREE.SphereGeometry(crust.outer, 64, 32, NORTH_PHI_START, NORTH_PHI_LENGTH, 0, Math.PI / 2),
+  ]);
+  add(new THREE.Mesh(crustSurface, materials[0]), 0);
 
-  // The wedge's three faces, each a quarter disc: x = 0, z = 0 and the equatorial floor y = 0.
-  const faces: Array<[number, number]> = [
-    [0, 0], // the face z = 0
-    [0, -Math.PI / 2], // the face x = 0
-    [Math.PI / 2, 0], // the equatorial floor y = 0
+  // The wedge's three faces: x = 0, z = 0 and the equatorial floor y = 0. Each layer's three
+  // quarter rings, and all the boundary strips, are one geometry apiece: one draw each.
+  const faces = [
+    new THREE.Euler(0, 0, 0), // the face z = 0
+    new THREE.Euler(0, -Math.PI / 2, 0), // the face x = 0
+    new THREE.Euler(Math.PI / 2, 0, 0), // the equatorial floor y = 0
   ];
+  const onFaces = (inner: number, outer: number) =>
+    faces.map((turn) => new THREE.RingGeometry(inner, outer, 32, 1, 0, Math.PI / 2).applyMatrix4(new THREE.Matrix4().makeRotationFromEuler(turn)));
   const capMaterials = materials.map((m) => {
     const cap = m.clone();
     cap.side = THREE.DoubleSide;
     return cap;
   });
-  LAYERS.forEach((layer, index) => {
-    for (const [rx, ry] of faces) {
-      const cap = new THREE.Mesh(new THREE.RingGeometry(layer.inner, layer.outer, 32, 1, 0, Math.PI / 2), capMaterials[index]);
-      cap.rotation.set(rx, ry, 0);
-      add(cap, index);
-    }
-  });
+  LAYERS.forEach((layer, index) => add(new THREE.Mesh(mergeGeometries(onFaces(layer.inner, layer.outer)), capMaterials[index]), index));
 
   // Pale quarter-circle strips where each boundary meets the three faces of the wedge.
-  const markMaterial = new THREE.MeshBasicMaterial({ color: 0x88ccff, transparent: true, opacity: 0.5, side: THREE.DoubleSide, depthWrite: false });
-  for (const r of BOUNDARIES) {
-    for (const [rx, ry] of faces) {
-      const strip = new THREE.Mesh(new THREE.RingGeometry(r - 0.008, r + 0.008, 32, 1, 0, Math.PI / 2), markMaterial);
-      strip.rotation.set(rx, ry, 0);
-      scene.add(strip);
-    }
-  }
+  const strips = mergeGeometries(BOUNDARIES.flatMap((r) => onFaces(r - 0.008, r + 0.008)));
+  scene.add(new THREE.Mesh(strips, new THREE.MeshBasicMaterial({ color: 0x88ccff, transparent: true, opacity: 0.5, side: THREE.DoubleSide, depthWrite: false })));
 
   for (const label of LABELS) {
     const end = label.at.map((v) => v * 0.85) as [number, number, number];
