@@ -369,6 +369,19 @@
     return { s: s, x: (boxW - w * s) / 2, y: (boxH - h * s) / 2 };
   }
 
+  /**
+   * prepare, then scale and centre a logical w × h drawing to fit the canvas's
+   * box; returns the context in drawing units. The fallback size stands in for
+   * a box not laid out yet (w × h unless given).
+   */
+  function prepareFitted(canvas, w, h, fallbackW, fallbackH) {
+    var p = prepare(canvas, fallbackW || w, fallbackH || h);
+    var f = fit(p.w, p.h, w, h, false);
+    p.ctx.translate(f.x, f.y);
+    p.ctx.scale(f.s, f.s);
+    return p.ctx;
+  }
+
   // Part of the space drawing that must stay in view: Sun with its rays, the Moon's
   // orbit and every label. Fitting this window instead of the full 1100 × 720 keeps
   // the bodies large on narrow stages; the star field still covers the whole box.
@@ -381,6 +394,27 @@
       x: boxW / 2 - (SCENE_VIEW.x + SCENE_VIEW.w / 2) * s,
       y: boxH / 2 - (SCENE_VIEW.y + SCENE_VIEW.h / 2) * s
     };
+  }
+
+  var MOON_STOPS = [
+    [0, '#fffef4'],
+    [0.55, '#cfd5df'],
+    [1, '#717b8b']
+  ];
+
+  /**
+   * Fills the disc of radius r at (x, y) with a radial gradient that runs from
+   * the circle `inner` ([x, y, r]) out to the disc's rim; `stops` are [offset, colour].
+   */
+  function fillShadedDisc(ctx, x, y, r, inner, stops) {
+    var gradient = ctx.createRadialGradient(inner[0], inner[1], inner[2], x, y, r);
+    stops.forEach(function (stop) {
+      gradient.addColorStop(stop[0], stop[1]);
+    });
+    ctx.fillStyle = gradient;
+    ctx.beginPath();
+    ctx.arc(x, y, r, 0, TAU);
+    ctx.fill();
   }
 
   function roundedRect(ctx, x, y, w, h, r) {
@@ -426,14 +460,11 @@
   }
 
   function drawSun(ctx, sun) {
-    var glow = ctx.createRadialGradient(sun.x, sun.y, 0, sun.x, sun.y, sun.r * 2.8);
-    glow.addColorStop(0, 'rgba(255, 218, 102, 0.78)');
-    glow.addColorStop(0.42, 'rgba(255, 150, 42, 0.22)');
-    glow.addColorStop(1, 'rgba(255, 150, 42, 0)');
-    ctx.fillStyle = glow;
-    ctx.beginPath();
-    ctx.arc(sun.x, sun.y, sun.r * 2.8, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, sun.x, sun.y, sun.r * 2.8, [sun.x, sun.y, 0], [
+      [0, 'rgba(255, 218, 102, 0.78)'],
+      [0.42, 'rgba(255, 150, 42, 0.22)'],
+      [1, 'rgba(255, 150, 42, 0)']
+    ]);
 
     ctx.save();
     ctx.strokeStyle = 'rgba(255, 209, 102, 0.62)';
@@ -448,14 +479,11 @@
     }
     ctx.restore();
 
-    var disc = ctx.createRadialGradient(sun.x - sun.r * 0.32, sun.y - sun.r * 0.32, sun.r * 0.08, sun.x, sun.y, sun.r);
-    disc.addColorStop(0, '#fff8ba');
-    disc.addColorStop(0.48, '#ffd166');
-    disc.addColorStop(1, '#ff7a22');
-    ctx.fillStyle = disc;
-    ctx.beginPath();
-    ctx.arc(sun.x, sun.y, sun.r, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, sun.x, sun.y, sun.r, [sun.x - sun.r * 0.32, sun.y - sun.r * 0.32, sun.r * 0.08], [
+      [0, '#fff8ba'],
+      [0.48, '#ffd166'],
+      [1, '#ff7a22']
+    ]);
   }
 
   function drawOrbit(ctx, earth, orbit) {
@@ -492,15 +520,12 @@
     var x = earth.x;
     var y = earth.y;
     var r = earth.r;
-    var body = ctx.createRadialGradient(x - r * 0.34, y - r * 0.36, r * 0.08, x, y, r);
-    body.addColorStop(0, '#9ee7ff');
-    body.addColorStop(0.22, '#32b9ff');
-    body.addColorStop(0.66, '#0b68a8');
-    body.addColorStop(1, '#05223d');
-    ctx.fillStyle = body;
-    ctx.beginPath();
-    ctx.arc(x, y, r, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, x, y, r, [x - r * 0.34, y - r * 0.36, r * 0.08], [
+      [0, '#9ee7ff'],
+      [0.22, '#32b9ff'],
+      [0.66, '#0b68a8'],
+      [1, '#05223d']
+    ]);
 
     ctx.save();
     ctx.beginPath();
@@ -557,14 +582,7 @@
     var x = moon.x;
     var y = moon.y;
     var r = moon.r;
-    var body = ctx.createRadialGradient(x - r * 0.3, y - r * 0.3, r * 0.1, x, y, r);
-    body.addColorStop(0, '#fffef4');
-    body.addColorStop(0.55, '#cfd5df');
-    body.addColorStop(1, '#717b8b');
-    ctx.fillStyle = body;
-    ctx.beginPath();
-    ctx.arc(x, y, r, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, x, y, r, [x - r * 0.3, y - r * 0.3, r * 0.1], MOON_STOPS);
     drawCraters(ctx, x, y, r, 'rgba(113, 123, 139, 0.42)');
 
     var s = moonShade(moon);
@@ -699,11 +717,7 @@
   }
 
   function drawPhase(canvas, psi) {
-    var p = prepare(canvas, 120, 120);
-    var ctx = p.ctx;
-    var f = fit(p.w, p.h, PHASE_SIZE, PHASE_SIZE, false);
-    ctx.translate(f.x, f.y);
-    ctx.scale(f.s, f.s);
+    var ctx = prepareFitted(canvas, PHASE_SIZE, PHASE_SIZE, 120, 120);
     var c = PHASE_SIZE / 2;
     var R = 82;
 
@@ -747,11 +761,7 @@
   }
 
   function drawCurve(canvas, r) {
-    var p = prepare(canvas, CURVE_W, CURVE_H);
-    var ctx = p.ctx;
-    var f = fit(p.w, p.h, CURVE_W, CURVE_H, false);
-    ctx.translate(f.x, f.y);
-    ctx.scale(f.s, f.s);
+    var ctx = prepareFitted(canvas, CURVE_W, CURVE_H);
 
     ctx.strokeStyle = 'rgba(255, 255, 255, 0.07)';
     ctx.lineWidth = 1;
@@ -799,13 +809,10 @@
     ctx.lineTo(dx, 200);
     ctx.stroke();
     ctx.setLineDash([]);
-    var glow = ctx.createRadialGradient(dx, dy, 0, dx, dy, 16);
-    glow.addColorStop(0, 'rgba(255, 209, 102, 0.5)');
-    glow.addColorStop(1, 'rgba(255, 209, 102, 0)');
-    ctx.fillStyle = glow;
-    ctx.beginPath();
-    ctx.arc(dx, dy, 16, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, dx, dy, 16, [dx, dy, 0], [
+      [0, 'rgba(255, 209, 102, 0.5)'],
+      [1, 'rgba(255, 209, 102, 0)']
+    ]);
     ctx.fillStyle = '#ffd166';
     ctx.beginPath();
     ctx.arc(dx, dy, 8, 0, TAU);
@@ -857,22 +864,12 @@
   }
 
   function drawHeroMoon(ctx, x, y) {
-    var halo = ctx.createRadialGradient(x, y, 10, x, y, 26);
-    halo.addColorStop(0, 'rgba(255, 255, 255, 0.3)');
-    halo.addColorStop(1, 'rgba(255, 255, 255, 0)');
-    ctx.fillStyle = halo;
-    ctx.beginPath();
-    ctx.arc(x, y, 26, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, x, y, 26, [x, y, 10], [
+      [0, 'rgba(255, 255, 255, 0.3)'],
+      [1, 'rgba(255, 255, 255, 0)']
+    ]);
     // Lit from the upper left, like the globe.
-    var body = ctx.createRadialGradient(x - 3.6, y - 4.3, 1, x, y, 12);
-    body.addColorStop(0, '#fffef4');
-    body.addColorStop(0.55, '#cfd5df');
-    body.addColorStop(1, '#717b8b');
-    ctx.fillStyle = body;
-    ctx.beginPath();
-    ctx.arc(x, y, 12, 0, TAU);
-    ctx.fill();
+    fillShadedDisc(ctx, x, y, 12, [x - 3.6, y - 4.3, 1], MOON_STOPS);
   }
 
   /** Clips to everything outside the globe's disc, for what passes behind it. */
@@ -896,11 +893,7 @@
    * the globe: the only drawing redone every frame.
    */
   function drawGlobeWire(canvas, spin) {
-    var p = prepare(canvas, 2 * HERO_GLOBE_R, 2 * HERO_GLOBE_R);
-    var ctx = p.ctx;
-    var f = fit(p.w, p.h, 2 * HERO_GLOBE_R, 2 * HERO_GLOBE_R, false);
-    ctx.translate(f.x, f.y);
-    ctx.scale(f.s, f.s);
+    var ctx = prepareFitted(canvas, 2 * HERO_GLOBE_R, 2 * HERO_GLOBE_R);
     ctx.lineWidth = 1.2;
     var lines = sampledLines(MERIDIANS, {
       from: -90,
@@ -920,11 +913,7 @@
    * the globe is hidden where the globe stands in front.
    */
   function drawGlobeOrbit(canvas, moonAngle) {
-    var p = prepare(canvas, HERO_SIZE, HERO_SIZE);
-    var ctx = p.ctx;
-    var f = fit(p.w, p.h, HERO_SIZE, HERO_SIZE, false);
-    ctx.translate(f.x, f.y);
-    ctx.scale(f.s, f.s);
+    var ctx = prepareFitted(canvas, HERO_SIZE, HERO_SIZE);
     var c = HERO_SIZE / 2;
     var moon = moonOrbitPoint(moonAngle, HERO_ORBIT_R);
     ctx.lineWidth = 1.2;
