@@ -3,6 +3,7 @@ import { motion } from 'framer-motion';
 import { Link } from 'react-router-dom';
 import { ChevronLeft, ChevronRight, Eye, Flag, GraduationCap, Lightbulb, MapPin, Sparkles } from 'lucide-react';
 import type { ExhibitionRoute, ExhibitionStop } from '../../data/exhibitions';
+import { labelColors } from '../../lib/display';
 import Breadcrumb from './Breadcrumb';
 import { CardHeading, DemoCardHeader, HeroKeywords, exhibitionHeading } from './LayoutParts';
 import { guideHint, readableTextOn, stopHref, type KnowledgePageModel } from './knowledgeModel';
@@ -22,7 +23,7 @@ interface NeighbourTileProps {
 function NeighbourTile({ routeId, label, stop, endText }: NeighbourTileProps) {
   if (!stop) {
     return (
-      <div className="flex items-center justify-center rounded-2xl border border-dashed border-white/10 p-4 text-sm text-slate-500">{endText}</div>
+      <div className="flex items-center justify-center rounded-2xl border border-dashed border-white/10 p-4 text-sm text-slate-400">{endText}</div>
     );
   }
   return (
@@ -53,6 +54,8 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
   const nextStop = index + 1 < total ? route.stops[index + 1] : undefined;
   const routeHref = `/exhibitions/${route.id}`;
   const onRoute = readableTextOn(route.color);
+  // Violet is darkened a little under its white label text.
+  const routeFill = labelColors(route.color).backgroundColor;
 
   const sideCards: ReadonlyArray<{ icon: LucideIcon; title: string; text: string; delay: number }> = [
     { icon: MapPin, title: '现场观察', text: stop.scene, delay: 0.2 },
@@ -93,7 +96,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
           <span className="text-sm font-semibold tabular-nums text-amber-200">
             第 {number} / {total} 站
           </span>
-          <span className="rounded-full px-3 py-1 text-xs font-bold shadow-sm" style={{ background: route.color, color: onRoute }}>
+          <span className="rounded-full px-3 py-1 text-xs font-bold shadow-sm" style={{ background: routeFill, color: onRoute }}>
             {route.theme}
           </span>
           <span className="ml-auto text-sm font-medium text-slate-300">{route.title}</span>
@@ -118,7 +121,7 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
                   : 'border-white/10 bg-white/[0.03] text-slate-400 hover:text-slate-200';
             const disc =
               state === 'current'
-                ? { background: route.color, color: onRoute }
+                ? { background: routeFill, color: onRoute }
                 : state === 'earlier'
                   ? { background: `${route.color}40`, color: '#fef3c7' }
                   : { background: 'transparent', color: 'inherit', boxShadow: 'inset 0 0 0 1px rgba(148, 163, 184, 0.35)' };
@@ -195,13 +198,13 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
             上一站：{previousStop.title}
           </Link>
         ) : (
-          <span className="px-2 text-sm text-slate-500">已是第一站</span>
+          <span className="px-2 text-sm text-slate-400">已是第一站</span>
         )}
         {nextStop ? (
           <Link
             to={stopHref(route.id, nextStop.knowledgeId)}
             className="inline-flex items-center gap-1.5 rounded-full px-4 py-2 text-sm font-semibold shadow-md transition-opacity hover:opacity-90"
-            style={{ background: route.color, color: onRoute }}
+            style={{ background: routeFill, color: onRoute }}
           >
             下一站：{nextStop.title}
             <ChevronRight className="h-4 w-4" aria-hidden="true" />
