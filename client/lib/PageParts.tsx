@@ -78,7 +78,7 @@ export function NotFoundBlock({ title }: { title: string }) {
       <h1 className="text-3xl font-black text-[var(--text-primary)]">{title}</h1>
       <Link
         to="/"
-        className="inline-flex items-center gap-2 rounded-full bg-emerald-500 px-5 py-2.5 font-semibold text-white shadow-md shadow-emerald-600/20 transition hover:bg-emerald-600"
+        className="inline-flex items-center gap-2 rounded-full bg-emerald-500 px-5 py-2.5 font-semibold text-slate-950 shadow-md shadow-emerald-600/20 transition hover:bg-emerald-400"
       >
         <ArrowLeft className="h-4 w-4" aria-hidden="true" />
         返回首页

@@ -24,7 +24,7 @@ export function LabCard({ point, position }: { point: KnowledgePoint; position: 
     >
       <LabPicture />
       <div className="relative flex items-center gap-2">
-        <span className="rounded-full bg-lime-500 px-2.5 py-0.5 font-mono text-xs font-bold text-white">Lab {twoDigits(position)}</span>
+        <span className="rounded-full bg-lime-500 px-2.5 py-0.5 font-mono text-xs font-bold text-slate-950">Lab {twoDigits(position)}</span>
         <span className="rounded-full border border-cyan-300/70 bg-cyan-50 px-2.5 py-0.5 text-xs font-semibold text-cyan-700 dark:border-cyan-500/40 dark:bg-cyan-500/10 dark:text-cyan-200">
           变量实验
         </span>

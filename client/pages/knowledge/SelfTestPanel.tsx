@@ -121,7 +121,7 @@ export default function SelfTestPanel({ knowledgeId }: SelfTestPanelProps) {
             return (
               <li key={`${question.id}-${index}`} className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-primary)]/60 p-4">
                 <div className="flex gap-3">
-                  <span className="flex h-7 w-7 shrink-0 items-center justify-center rounded-lg bg-amber-500 text-sm font-bold text-white">
+                  <span className="flex h-7 w-7 shrink-0 items-center justify-center rounded-lg bg-amber-500 text-sm font-bold text-slate-950">
                     {index + 1}
                   </span>
                   <p className="pt-0.5 font-medium leading-relaxed text-[var(--text-primary)]">{question.question}</p>
