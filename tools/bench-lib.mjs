@@ -148,8 +148,9 @@ export async function paintTimings(page) {
   );
 }
 
+/** Median of the finite values (a paint a run did not report is left out); NaN when there are none. */
 export function median(values) {
-  return percentile([...values].sort((a, b) => a - b), 50);
+  return percentile(values.filter(Number.isFinite).sort((a, b) => a - b), 50);
 }
 
 export const fmt = (n, digits = 2) => (Number.isFinite(n) ? n.toFixed(digits).padStart(7) : '    n/a');
