@@ -164,6 +164,7 @@ private:
 struct Requests {
     std::vector<std::string> methods;  // of each request whose header is complete
     bool brokenHeader = false;         // then bytes that never make a header
+    bool overLimit = false;            // the break was a header over the limit
 };
 
 Requests requestsIn(std::string_view input)
@@ -178,6 +179,7 @@ Requests requestsIn(std::string_view input)
             error_code ec;
             const std::size_t used = p.put(asio::buffer(input.data(), input.size()), ec);
             input.remove_prefix(used);
+            if (ec == beast::http::error::header_limit) r.overLimit = true;
             if (ec || used == 0) break;
         }
         if (p.is_header_done()) {
@@ -272,8 +274,15 @@ Checked checkAnswers(std::string_view input, std::string_view out)
     // Every request whose header arrived is answered, unless the server
     // closed after an answer; none is answered twice. A broken header may get
     // an error reply of its own.
-    if (!closed && index != methods.size()) finding("requests left unanswered", input);
-    if (index > methods.size() + (requests.brokenHeader ? 1 : 0)) finding("more answers than requests", input);
+    // A header somewhat over the limit passes when it arrives in one read (see
+    // below), and then the server answers it and what follows: past such a
+    // header the reference count is only a lower bound.
+    if (!requests.overLimit) {
+        if (!closed && index != methods.size()) finding("requests left unanswered", input);
+        if (index > methods.size() + (requests.brokenHeader ? 1 : 0)) finding("more answers than requests", input);
+    } else if (index < methods.size() && !closed) {
+        finding("requests left unanswered", input);
+    }
     checked.brokenHeader = requests.brokenHeader;
     return checked;
 }
