@@ -1,4 +1,7 @@
-import type { ReactNode } from 'react';
+import type { ComponentType, ReactNode } from 'react';
+import { useParams } from 'react-router-dom';
+import { framedView } from '../shared/SceneFrame';
+import type { FrameTexts } from '../shared/model';
 import { LabCard, LabHeader, LabScene, Pulse } from '../shared/lab';
 import type { GalleryHeader, IndicatorPanel } from './galleryModel';
 
@@ -67,4 +70,35 @@ export function GalleryCard({ id, header, children }: { id: string; header: Gall
       </LabCard>
     </div>
   );
+}
+
+/**
+ * A gallery view: one scene card per knowledge id, picked from the route. A
+ * bare scene is the whole view; the others show the wrapped scene in the frame.
+ */
+export function galleryView<K extends string>(options: {
+  name: string;
+  frame: FrameTexts;
+  headers: Readonly<Record<K, GalleryHeader>>;
+  drawings: Readonly<Record<K, ComponentType>>;
+  sceneFor: (knowledgeId: string) => { scene: K; bare: boolean };
+  wrapped: K;
+}) {
+  const { name, frame, headers, drawings, sceneFor, wrapped } = options;
+  function SceneCard({ scene }: { scene: K }) {
+    const Draw: ComponentType = drawings[scene];
+    return (
+      <GalleryCard id={scene} header={headers[scene]}>
+        <Draw />
+      </GalleryCard>
+    );
+  }
+  const Framed = framedView(name, frame, function WrappedScene() {
+    return <SceneCard scene={wrapped} />;
+  });
+  return function GalleryView() {
+    const { knowledgeId = '' } = useParams();
+    const { scene, bare } = sceneFor(knowledgeId);
+    return bare ? <SceneCard scene={scene} /> : <Framed />;
+  };
 }

@@ -1,8 +1,6 @@
 import type { ReactNode } from 'react';
-import { useParams } from 'react-router-dom';
-import { framedView } from '../../shared/SceneFrame';
 import { FlowingDashes, Particles, Pulse } from '../../shared/lab';
-import { GalleryCard, Indicators, Label } from '../gallery';
+import { Indicators, Label, galleryView } from '../gallery';
 import { BASIN_INDICATORS, CONTRAST_INDICATORS, REGIONAL_FRAME, REGIONAL_SCENES, SECTOR_AREAS, STAGES, regionalSceneFor, type RegionalScene } from './model';
 
 function Contrast() {
@@ -143,24 +141,12 @@ function Basin() {
 
 const DRAWINGS: Record<RegionalScene, () => ReactNode> = { contrast: Contrast, pole: Pole, transition: Transition, basin: Basin };
 
-export function RegionalSceneCard({ scene }: { scene: RegionalScene }) {
-  const Draw = DRAWINGS[scene];
-  return (
-    <GalleryCard id={scene} header={REGIONAL_SCENES[scene]}>
-      <Draw />
-    </GalleryCard>
-  );
-}
-
-function WrappedContrast() {
-  return <RegionalSceneCard scene="contrast" />;
-}
-
-const FramedContrast = framedView('RegionalDevelopmentSimulation', REGIONAL_FRAME, WrappedContrast);
-
 /** Four scenes for five points, picked by the route's knowledge id. */
-export default function RegionalDevelopmentSimulation() {
-  const { knowledgeId = '' } = useParams();
-  const { scene, bare } = regionalSceneFor(knowledgeId);
-  return bare ? <RegionalSceneCard scene={scene} /> : <FramedContrast />;
-}
+export default galleryView({
+  name: 'RegionalDevelopmentSimulation',
+  frame: REGIONAL_FRAME,
+  headers: REGIONAL_SCENES,
+  drawings: DRAWINGS,
+  sceneFor: regionalSceneFor,
+  wrapped: 'contrast',
+});

@@ -1,8 +1,6 @@
 import type { ReactNode } from 'react';
-import { useParams } from 'react-router-dom';
-import { framedView } from '../../shared/SceneFrame';
 import { FlowingDashes, Particles, Pulse, PulseTransform } from '../../shared/lab';
-import { GalleryCard, Indicators, Label } from '../gallery';
+import { Indicators, Label, galleryView } from '../gallery';
 import { INDICATORS, SCENES, WRAPPED_FRAME, sceneFor, type SceneKey } from './model';
 
 function Hub({ x, y, r, color, label, k }: { x: number; y: number; r: number; color: string; label: string; k: number }) {
@@ -234,24 +232,12 @@ const DRAWINGS: Record<SceneKey, () => ReactNode> = {
   climate: Climate,
 };
 
-export function ResourceSceneCard({ scene }: { scene: SceneKey }) {
-  const Draw = DRAWINGS[scene];
-  return (
-    <GalleryCard id={scene} header={SCENES[scene]}>
-      <Draw />
-    </GalleryCard>
-  );
-}
-
-function WrappedDistribution() {
-  return <ResourceSceneCard scene="distribution" />;
-}
-
-const FramedDistribution = framedView('ResourceEnvironmentSimulation', WRAPPED_FRAME, WrappedDistribution);
-
 /** Seven scenes for ten points, picked by the route's knowledge id. */
-export default function ResourceEnvironmentSimulation() {
-  const { knowledgeId = '' } = useParams();
-  const { scene, bare } = sceneFor(knowledgeId);
-  return bare ? <ResourceSceneCard scene={scene} /> : <FramedDistribution />;
-}
+export default galleryView({
+  name: 'ResourceEnvironmentSimulation',
+  frame: WRAPPED_FRAME,
+  headers: SCENES,
+  drawings: DRAWINGS,
+  sceneFor,
+  wrapped: 'distribution',
+});
