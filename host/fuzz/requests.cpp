@@ -175,11 +175,19 @@ Requests requestsIn(std::string_view input)
         p.header_limit(headerLimit);
         p.body_limit(std::numeric_limits<std::uint64_t>::max());
         p.eager(true);
+        // The header is at most the limit, request line and blank line
+        // included: the parser is shown no more of it than that.
+        std::size_t headerBytes = 0;
         while (!input.empty() && !p.is_done()) {
+            const bool inHeader = !p.is_header_done();
+            const bool capped = inHeader && input.size() >= headerLimit - headerBytes;
+            const std::size_t shown = capped ? headerLimit - headerBytes : input.size();
             error_code ec;
-            const std::size_t used = p.put(asio::buffer(input.data(), input.size()), ec);
+            const std::size_t used = p.put(asio::buffer(input.data(), shown), ec);
             input.remove_prefix(used);
+            if (inHeader && !p.is_header_done()) headerBytes += used;
             if (ec == beast::http::error::header_limit) r.overLimit = true;
+            if (ec == beast::http::error::need_more && capped && !p.is_header_done()) r.overLimit = true;
             if (ec || used == 0) break;
         }
         if (p.is_header_done()) {
@@ -225,7 +233,6 @@ struct Checked {
     bool brokenHeader = false;     // the input ends in bytes that never make a header
     std::size_t lastStart = 0;     // where the last answer begins
     bool lastIsError = false;      // it is a 400 or 431 for such bytes
-    bool lastIsTooLarge = false;   // it is a 431
 };
 
 Checked checkAnswers(std::string_view input, std::string_view out)
@@ -252,7 +259,6 @@ Checked checkAnswers(std::string_view input, std::string_view out)
         const int status = res.result_int();
         closed = !res.keep_alive();
         checked.lastIsError = status == 400 || status == 431;
-        checked.lastIsTooLarge = status == 431;
         switch (status) {
         case 200:
             if (!head && !res.body().empty() && !fixtureFile(res.body())) finding("200 with a body not from the tree", res.body());
@@ -272,17 +278,11 @@ Checked checkAnswers(std::string_view input, std::string_view out)
         ++index;
     }
     // Every request whose header arrived is answered, unless the server
-    // closed after an answer; none is answered twice. A broken header may get
-    // an error reply of its own.
-    // A header somewhat over the limit passes when it arrives in one read (see
-    // below), and then the server answers it and what follows: past such a
-    // header the reference count is only a lower bound.
-    if (!requests.overLimit) {
-        if (!closed && index != methods.size()) finding("requests left unanswered", input);
-        if (index > methods.size() + (requests.brokenHeader ? 1 : 0)) finding("more answers than requests", input);
-    } else if (index < methods.size() && !closed) {
-        finding("requests left unanswered", input);
-    }
+    // closed after an answer; none is answered twice. A broken header, or one
+    // over the limit, may get an error reply of its own.
+    if (!closed && index != methods.size()) finding("requests left unanswered", input);
+    if (index > methods.size() + (requests.brokenHeader ? 1 : 0)) finding("more answers than requests", input);
+    if (requests.overLimit && !closed) finding("a header over the limit not refused", input);
     checked.brokenHeader = requests.brokenHeader;
     return checked;
 }
@@ -311,15 +311,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const std::string a = withoutError(split, splitCheck), b = withoutError(whole, wholeCheck);
     if (splitCheck.brokenHeader && (a == comparable(whole) || comparable(split) == b || a == b)) return 0;
-    // The header limit is weighed against the bytes buffered at the time: a
-    // header somewhat over it passes when it comes in one read together with
-    // its request line, and not when it trickles in. Up to that refusal the
-    // answers must agree.
-    auto startsWith = [](const std::string& s, const std::string& prefix) {
-        return s.compare(0, prefix.size(), prefix) == 0;
-    };
-    if (splitCheck.lastIsTooLarge && startsWith(comparable(whole), a)) return 0;
-    if (wholeCheck.lastIsTooLarge && startsWith(comparable(split), b)) return 0;
     finding("answers depend on how the request was cut", split + "\n---- in one piece:\n" + whole);
     return 0;
 }

@@ -185,12 +185,29 @@ private:
                 parser_->eager(true);
                 responded_ = false;
                 brokenBody_ = false;
+                headerBytes_ = 0;
             }
             bool needMore = buffer_.size() == 0;
             if (!needMore && !parser_->is_done()) {
+                // The parser weighs its limit against what one call is given,
+                // so a header a little over it would pass when it came in one
+                // read and not when it trickled in. Showing it no more than
+                // the limit of the header makes the limit exact either way.
+                asio::const_buffer data = buffer_.data();
+                bool capped = false;
+                if (!parser_->is_header_done() && data.size() >= shared_.options.headerLimit - headerBytes_) {
+                    data = asio::buffer(data.data(), shared_.options.headerLimit - headerBytes_);
+                    capped = true;
+                }
                 error_code ec;
-                const std::size_t used = parser_->put(buffer_.data(), ec);
+                const bool headerBefore = parser_->is_header_done();
+                const std::size_t used = parser_->put(data, ec);
                 buffer_.consume(used);
+                if (!headerBefore && !parser_->is_header_done()) headerBytes_ += used;
+                if (ec == beast::http::error::need_more && capped && !parser_->is_header_done()) {
+                    fail(431);
+                    return;
+                }
                 if (ec == beast::http::error::need_more) {
                     needMore = true;
                 } else if (ec && !parser_->is_header_done()) {
@@ -480,6 +497,7 @@ private:
     ResponseWriter writer_;
     bool responded_ = false;
     bool brokenBody_ = false;
+    std::size_t headerBytes_ = 0;  // of this request's header, taken by the parser
     bool closeAfter_ = false;
 #ifdef __linux__
     std::size_t headSent_ = 0;

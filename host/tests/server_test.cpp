@@ -36,7 +36,8 @@ http::Handler fixtureHandler()
 
 // A server on an ephemeral loopback port, served on its own thread.
 struct LiveServer {
-    LiveServer() : server(http::makeServer("127.0.0.1:0", fixtureHandler()))
+    explicit LiveServer(http::ServerOptions options = {})
+        : server(http::makeServer("127.0.0.1:0", fixtureHandler(), options))
     {
         const std::string err = http::listen(*server);
         EXPECT_EQ(err, "");
@@ -303,6 +304,36 @@ TEST(Server, AnswersABrokenBodyOnceThenCloses)
             EXPECT_EQ(r["Connection"], "close");
         }
         EXPECT_EQ(client.readAll(), "") << (together ? "together" : "after the answer");
+    }
+}
+
+TEST(Server, HeaderLimitHoldsHoweverTheBytesArrive)
+{
+    // The parser alone would let a header a little over the limit through
+    // when it came in one read (the request line and the fields are weighed
+    // apart) and refuse it when it trickled in.
+    constexpr std::uint32_t limit = 512;
+    LiveServer live(http::ServerOptions{1, limit});
+    auto requestOf = [](std::size_t headerSize) {
+        const std::string start = "GET /platform/", tail = " HTTP/1.1\r\nHost: t\r\n\r\n";
+        return start + std::string(headerSize - start.size() - tail.size(), 'a') + tail;
+    };
+    struct Case {
+        std::size_t headerSize;
+        int status;
+    };
+    for (const Case c : {Case{limit, 200}, Case{limit + 1, 431}, Case{limit + 4, 431}}) {
+        const std::string request = requestOf(c.headerSize);
+        ASSERT_EQ(request.size(), c.headerSize);
+        for (const bool trickle : {false, true}) {
+            Client client(live.port);
+            if (trickle) {
+                for (const char byte : request) client.send(std::string_view(&byte, 1));
+            } else {
+                client.send(request);
+            }
+            EXPECT_EQ(client.read().result_int(), c.status) << c.headerSize << (trickle ? " trickled" : " at once");
+        }
     }
 }
 
