@@ -10,7 +10,7 @@ export interface KeyPointListProps {
 export const KeyPointList = memo(function KeyPointList({ items, title = '知识要点' }: KeyPointListProps) {
   return (
     <section className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 text-[var(--text-primary)]">
-      <h4 className="mb-2 text-sm font-bold">{title}</h4>
+      <h3 className="mb-2 text-sm font-bold">{title}</h3>
       <ul className="space-y-1.5">
         {items.map((item) => (
           <li key={item} className="flex gap-2 text-sm leading-relaxed text-[var(--text-secondary)]">

@@ -13,7 +13,7 @@ export function TopicPanel({
   const bg = surface === 'secondary' ? 'bg-[var(--bg-secondary)]' : 'bg-[var(--bg-tertiary)]';
   return (
     <section className={`rounded-2xl border border-[var(--border-color)] p-4 text-[var(--text-primary)] ${bg}`}>
-      <h4 className="mb-2 text-sm font-bold">{title}</h4>
+      <h3 className="mb-2 text-sm font-bold">{title}</h3>
       {children}
     </section>
   );

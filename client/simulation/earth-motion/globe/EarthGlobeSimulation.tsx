@@ -70,7 +70,7 @@ function EarthGlobeScene() {
         <section aria-label="地形详情" data-testid="landmark-detail" className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4">
           <div className="flex items-center gap-2">
             <span className="h-3 w-3 rounded-full ring-1 ring-slate-400/50" style={{ background: landmark.color }} aria-hidden="true" />
-            <h4 className="font-bold text-[var(--text-primary)]">{landmark.name}</h4>
+            <h3 className="font-bold text-[var(--text-primary)]">{landmark.name}</h3>
             <span className="text-sm text-[var(--text-secondary)]">{landmark.desc}</span>
           </div>
           <p className="mt-1 text-sm text-[var(--text-secondary)]">{coordinateLine(landmark)}</p>
@@ -78,10 +78,10 @@ function EarthGlobeScene() {
       ) : null}
 
       <section aria-label="地形标记列表" className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4">
-        <h4 className="flex items-center gap-2 font-semibold text-[var(--text-primary)]">
+        <h3 className="flex items-center gap-2 font-semibold text-[var(--text-primary)]">
           <Navigation className="h-4 w-4 text-cyan-500" aria-hidden="true" />
           {listHeading(listed.length)}
-        </h4>
+        </h3>
         <ul className="mt-3 grid grid-cols-2 gap-2 sm:grid-cols-3 lg:grid-cols-4">
           {listed.map((i) => {
             const l = LANDMARKS[i];

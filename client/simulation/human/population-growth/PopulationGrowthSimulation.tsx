@@ -64,7 +64,7 @@ function PopulationGrowthContent() {
 
       <section className="control-panel">
         <div className="flex flex-wrap items-center justify-between gap-2">
-          <h4 className="text-sm font-bold">自定义出生率和死亡率</h4>
+          <h3 className="text-sm font-bold">自定义出生率和死亡率</h3>
           <button
             type="button"
             aria-pressed={state.custom}
