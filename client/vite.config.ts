@@ -17,12 +17,14 @@ export default defineConfig({
     chunkSizeWarningLimit: 1500,
     rollupOptions: {
       output: {
-        // Shared libraries in chunks of their own: the entry document preloads them,
-        // and a page change never re-downloads them.
+        // Shared libraries in chunks of their own: fetched together with the
+        // first page, and a page change never re-downloads them.
         manualChunks(id: string) {
           if (!id.includes('node_modules')) return undefined;
           if (/[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|@remix-run)[\\/]/.test(id)) return 'react';
           if (/[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/.test(id)) return 'motion';
+          // The icons in one chunk, not one request per icon a page shares with another.
+          if (/[\\/]node_modules[\\/]lucide-react[\\/]/.test(id)) return 'icons';
           return undefined;
         },
       },

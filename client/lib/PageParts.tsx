@@ -4,7 +4,7 @@ import { ArrowLeft, ChevronRight, Search } from 'lucide-react';
 
 /** The translucent rounded panel the listing pages build their cards from. */
 export const panelClass =
-  'rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm shadow-slate-900/5 backdrop-blur';
+  'rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm shadow-slate-900/5';
 
 export function SearchField({
   value,

@@ -1,3 +1,4 @@
+import type { CSSProperties } from 'react';
 import type { MotionProps, Target } from 'framer-motion';
 
 type Entrance = Pick<MotionProps, 'initial' | 'animate' | 'whileInView' | 'viewport' | 'transition'>;
@@ -41,5 +42,22 @@ export function fadeInOnView(reduced: boolean | null, delay = 0, offset: Offset 
     whileInView: SETTLED,
     viewport: { once: true, margin: '0px 0px -40px 0px' },
     transition: { duration: 0.45, delay, ease: 'easeOut' },
+  };
+}
+
+/**
+ * riseIn for the items of a long list, in CSS (the `rise-in` class): the
+ * compositor runs it, with no animation object per item, and it stands still
+ * under reduced motion by a media query.
+ */
+export function riseInCss(delay = 0, offset: Offset = { y: 16 }): { className: string; style: CSSProperties } {
+  return {
+    className: 'rise-in',
+    style: {
+      '--rise-delay': `${delay}s`,
+      '--rise-x': `${offset.x ?? 0}px`,
+      '--rise-y': `${offset.y ?? 0}px`,
+      '--rise-scale': offset.scale ?? 1,
+    } as CSSProperties,
   };
 }

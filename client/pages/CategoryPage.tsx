@@ -1,9 +1,9 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { Flame, Globe, Map as MapIcon, Mountain, Shield, Users, type LucideIcon } from 'lucide-react';
 import { getCategoryById } from '../data/catalogue';
-import { riseIn } from '../lib/motion';
+import { riseIn, riseInCss } from '../lib/motion';
 import { recordModuleVisit } from '../planet/hub/store';
 import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField } from '../lib/PageParts';
 import { CategoryScene } from './category/CategoryScene';
@@ -13,6 +13,12 @@ import { ALL, categoryStyle, countPoints, visibleGroups, type CategoryIconName }
 const ICONS: Record<CategoryIconName, LucideIcon> = { Globe, Users, Mountain, Map: MapIcon, Shield, Flame };
 
 const EXPERIMENTS = 'experiments';
+
+/** A card grows into place after the ones before it; off screen it is not laid out until it comes near. */
+function cardEntrance(index: number) {
+  const { className, style } = riseInCss(0.05 * index, { y: 0, scale: 0.96 });
+  return { className: `${className} offscreen-lazy min-w-0`, style: { ...style, '--offscreen-estimate': '12.5rem' } as CSSProperties };
+}
 
 export default function CategoryPage() {
   const { categoryId = '' } = useParams();
@@ -80,19 +86,23 @@ export default function CategoryPage() {
 
         <div className="mt-10 space-y-12">
           {groups.map((group, gi) => (
-            <motion.section key={`${category.id}/${group.subcategory.id}`} {...riseIn(reduced, 0.1 * gi)} aria-labelledby={`group-${group.subcategory.id}`}>
+            <section
+              key={`${category.id}/${group.subcategory.id}`}
+              {...riseInCss(0.1 * gi)}
+              aria-labelledby={`group-${group.subcategory.id}`}
+            >
               <h2 id={`group-${group.subcategory.id}`} className="mb-4 flex items-center gap-2.5 text-xl font-bold text-[var(--text-primary)]">
                 <span className={`h-2.5 w-2.5 rounded-full ${style.dot}`} aria-hidden="true" />
                 {group.subcategory.name}
               </h2>
               <div className={`grid gap-4 ${isLab ? 'sm:grid-cols-2 lg:grid-cols-3' : 'lg:grid-cols-2'}`}>
                 {group.points.map((point, j) => (
-                  <motion.div key={point.id} {...riseIn(reduced, 0.05 * j, { y: 0, scale: 0.96 })} className="min-w-0">
+                  <div key={point.id} {...cardEntrance(j)}>
                     {isLab ? <LabCard point={point} position={j + 1} /> : <CourseCard point={point} position={j + 1} />}
-                  </motion.div>
+                  </div>
                 ))}
               </div>
-            </motion.section>
+            </section>
           ))}
           {groups.length === 0 && (
             <EmptyBox>没有找到匹配的模拟，换个关键词试试。</EmptyBox>

@@ -85,7 +85,7 @@ export default function ResourceIndexPage() {
             {shown.map((point) => {
               const lab = isExperiment(point);
               return (
-                <li key={point.id}>
+                <li key={point.id} className="offscreen-lazy">
                   <Link
                     to={`/knowledge/${point.id}`}
                     className={`${panel} group flex h-full flex-col p-5 transition hover:-translate-y-0.5 hover:border-emerald-400/60 hover:shadow-lg hover:shadow-emerald-900/10`}
