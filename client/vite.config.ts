@@ -18,14 +18,17 @@ export default defineConfig({
     rollupOptions: {
       output: {
         // Shared libraries in chunks of their own: fetched together with the
-        // first page, and a page change never re-downloads them.
-        manualChunks(id: string) {
-          if (!id.includes('node_modules')) return undefined;
-          if (/[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|@remix-run)[\\/]/.test(id)) return 'react';
-          if (/[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/.test(id)) return 'motion';
-          // The icons in one chunk, not one request per icon a page shares with another.
-          if (/[\\/]node_modules[\\/]lucide-react[\\/]/.test(id)) return 'icons';
-          return undefined;
+        // first page, and a page change never re-downloads them. Groups with a
+        // higher priority take their modules first.
+        codeSplitting: {
+          groups: [
+            { name: 'react', priority: 3, test: /[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|@remix-run)[\\/]/ },
+            { name: 'motion', priority: 3, test: /[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/ },
+            // The icons in one chunk, not one request per icon a page shares with another.
+            { name: 'icons', priority: 3, test: /[\\/]node_modules[\\/]lucide-react[\\/]/ },
+            // Small helpers the shell and most pages share, in one chunk rather than a request each.
+            { name: 'common', priority: 1, test: /[\\/]client[\\/](lib[\\/][^\\/]+|data[\\/](studyStore|catalogue|exhibitions))\.tsx?$/ },
+          ],
         },
       },
     },

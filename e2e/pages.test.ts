@@ -57,7 +57,8 @@ describe('home page', () => {
     expect(await page.getByText('22 个知识点', { exact: true }).count()).toBe(1);
     const hallCards = mainLinks(page, '/exhibitions/');
     expect(await hallCards.count()).toBe(7);
-    for (let i = 0; i < 7; i += 1) expect(await hallCards.nth(i).innerText()).toContain(`0${i + 1}`);
+    // textContent: the hall sits below the first screen, where the browser has not laid it out yet.
+    for (let i = 0; i < 7; i += 1) expect(await hallCards.nth(i).textContent()).toContain(`0${i + 1}`);
     expect(errors).toEqual([]);
     await page.close();
   });

@@ -1,10 +1,10 @@
 import { PAGE_MODULES, pageAt } from './pageModules';
 import './index.css';
 
-// The page the browser opened on is fetched at once, alongside the shell's
-// libraries rather than after they have run; the shell then draws it in its
-// first frame.
+// The shell and the page the browser opened on are fetched at once, side by
+// side, rather than the page only after the shell's libraries have run; the
+// shell then draws the page in its first frame.
+const shell = import('./start');
 const first = pageAt(window.location.pathname);
 if (first) void PAGE_MODULES[first]().catch(() => undefined);
-
-void import('./start').then(({ start }) => start());
+void shell.then(({ start }) => start());
