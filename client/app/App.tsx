@@ -17,7 +17,6 @@ const PAGES = Object.fromEntries(Object.entries(PAGE_MODULES).map(([name, load])
 
 const PAGE_ROUTES = PAGE_PATHS.map(({ path, page }) => ({ path, page: PAGES[page] }));
 
-export { BASENAME };
 
 /**
  * Starts fetching the module of the page at `pathname` (a full path under the

@@ -5,22 +5,9 @@ import type { ComponentType } from 'react';
 
 export const BASENAME = '/platform';
 
-export type PageName =
-  | 'home'
-  | 'exhibitions'
-  | 'exhibition'
-  | 'resources'
-  | 'tools'
-  | 'star'
-  | 'galaxy'
-  | 'solar'
-  | 'earth'
-  | 'category'
-  | 'knowledge';
-
 type PageModule = Promise<{ default: ComponentType }>;
 
-export const PAGE_MODULES: Record<PageName, () => PageModule> = {
+export const PAGE_MODULES = {
   home: () => import('../pages/HomePage'),
   exhibitions: () => import('../exhibition/ExhibitionPages'),
   exhibition: () => import('../exhibition/ExhibitionPages').then((m) => ({ default: m.ExhibitionDetailPage })),
@@ -32,7 +19,9 @@ export const PAGE_MODULES: Record<PageName, () => PageModule> = {
   earth: () => import('../planet/EarthPage'),
   category: () => import('../pages/CategoryPage'),
   knowledge: () => import('../pages/knowledge/KnowledgePage'),
-};
+} satisfies Record<string, () => PageModule>;
+
+export type PageName = keyof typeof PAGE_MODULES;
 
 /** The eleven pages under the layout route, in the router's terms ("/" is the index route). */
 export const PAGE_PATHS: ReadonlyArray<{ path: string; page: PageName }> = [

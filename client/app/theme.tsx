@@ -3,6 +3,7 @@ import { readText, writeText } from '../lib/storage';
 
 export type Theme = 'light' | 'dark';
 
+/** Also read by the inline script in index.html, which sets the class before the first paint. */
 export const THEME_STORAGE_KEY = 'pelmor-theme';
 
 export interface ThemeContextValue {

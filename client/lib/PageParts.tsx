@@ -1,6 +1,15 @@
-import type { ReactNode } from 'react';
+import type { CSSProperties, ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import { ArrowLeft, ChevronRight, Search } from 'lucide-react';
+
+/**
+ * For a long list's card or a section below the first screen: not laid out or
+ * painted until it comes near the viewport (the `offscreen-lazy` class);
+ * `estimate` holds its place until it has been drawn once.
+ */
+export function offscreenLazy(estimate: string): { className: string; style: CSSProperties } {
+  return { className: 'offscreen-lazy', style: { '--offscreen-estimate': estimate } as CSSProperties };
+}
 
 /** The translucent rounded panel the listing pages build their cards from. */
 export const panelClass =

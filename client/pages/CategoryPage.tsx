@@ -1,11 +1,11 @@
-import { useEffect, useMemo, useState, type CSSProperties } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useParams } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import { Flame, Globe, Map as MapIcon, Mountain, Shield, Users, type LucideIcon } from 'lucide-react';
 import { getCategoryById } from '../data/catalogue';
 import { riseIn, riseInCss } from '../lib/motion';
 import { recordModuleVisit } from '../planet/hub/store';
-import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField } from '../lib/PageParts';
+import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField, offscreenLazy } from '../lib/PageParts';
 import { CategoryScene } from './category/CategoryScene';
 import { CourseCard, LabCard } from './category/CategoryCards';
 import { ALL, categoryStyle, countPoints, visibleGroups, type CategoryIconName } from './category/categoryModel';
@@ -16,8 +16,9 @@ const EXPERIMENTS = 'experiments';
 
 /** A card grows into place after the ones before it; off screen it is not laid out until it comes near. */
 function cardEntrance(index: number) {
-  const { className, style } = riseInCss(0.05 * index, { y: 0, scale: 0.96 });
-  return { className: `${className} offscreen-lazy min-w-0`, style: { ...style, '--offscreen-estimate': '12.5rem' } as CSSProperties };
+  const rise = riseInCss(0.05 * index, { y: 0, scale: 0.96 });
+  const lazy = offscreenLazy('12.5rem');
+  return { className: `${rise.className} ${lazy.className} min-w-0`, style: { ...rise.style, ...lazy.style } };
 }
 
 export default function CategoryPage() {

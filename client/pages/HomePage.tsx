@@ -1,4 +1,4 @@
-import { useState, type CSSProperties, type ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import { motion, useReducedMotion } from 'framer-motion';
 import {
@@ -23,7 +23,7 @@ import { categories } from '../data/catalogue';
 import { exhibitionRoutes } from '../data/exhibitions';
 import { DATA_INK_CLASS, dataInkStyle, inkOn, labelColors, twoDigits } from '../lib/display';
 import { fadeIn, fadeInOnView } from '../lib/motion';
-import { panelClass as card } from '../lib/PageParts';
+import { offscreenLazy, panelClass as card } from '../lib/PageParts';
 import { SoftGlow } from '../lib/SoftGlow';
 import { HomeHero } from './home/HomeHero';
 import { ModuleCover } from './home/ModuleCover';
@@ -150,11 +150,6 @@ function ProgressCard({ progress }: { progress: ProgressView }) {
   );
 }
 
-/** A section below the first screen is laid out and painted only when it comes near. */
-function belowTheFold(estimate: string) {
-  return { className: 'offscreen-lazy', style: { '--offscreen-estimate': estimate } as CSSProperties };
-}
-
 export default function HomePage() {
   const reduced = useReducedMotion();
   // Read once, when the page is first shown.
@@ -189,7 +184,7 @@ export default function HomePage() {
 
       {progress.totalKnowledge > 0 && <ProgressCard progress={progress} />}
 
-      <section aria-labelledby="home-modules" {...belowTheFold('58rem')}>
+      <section aria-labelledby="home-modules" {...offscreenLazy('58rem')}>
         <SectionHead id="home-modules" title="课程模块" line="按教材模块进入对应演示课题" />
         <div className="grid gap-6 sm:grid-cols-2 lg:grid-cols-3">
           {categories.map((category, i) => {
@@ -227,7 +222,7 @@ export default function HomePage() {
         </div>
       </section>
 
-      <section aria-labelledby="home-exhibitions" {...belowTheFold('38rem')}>
+      <section aria-labelledby="home-exhibitions" {...offscreenLazy('38rem')}>
         <SectionHead
           id="home-exhibitions"
           caption="澜澜地理展厅"
@@ -279,7 +274,7 @@ export default function HomePage() {
         </div>
       </section>
 
-      <section aria-labelledby="home-features" {...belowTheFold('18rem')}>
+      <section aria-labelledby="home-features" {...offscreenLazy('18rem')}>
         <SectionHead id="home-features" title="核心特性" line="面向发布与课堂使用的轻量平台" />
         <div className="grid gap-5 md:grid-cols-3">
           {(
@@ -300,7 +295,7 @@ export default function HomePage() {
         </div>
       </section>
 
-      <section aria-labelledby="home-popular" {...belowTheFold('13rem')}>
+      <section aria-labelledby="home-popular" {...offscreenLazy('13rem')}>
         <SectionHead id="home-popular" title="热门知识点" line="快速访问常用知识点" />
         <div className="grid grid-cols-2 gap-3 sm:grid-cols-3 lg:grid-cols-6">
           {POPULAR_POINTS.map(({ id, title, icon }) => {

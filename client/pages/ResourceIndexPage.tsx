@@ -4,7 +4,7 @@ import { motion, useReducedMotion } from 'framer-motion';
 import { BookOpen, ChevronDown, ChevronRight, FlaskConical, Library } from 'lucide-react';
 import { categories, getAllKnowledgePoints, getCategoryById } from '../data/catalogue';
 import { riseIn } from '../lib/motion';
-import { ChipGroup, EmptyBox, SearchField, panelClass as panel } from '../lib/PageParts';
+import { ChipGroup, EmptyBox, SearchField, offscreenLazy, panelClass as panel } from '../lib/PageParts';
 import {
   INITIAL_FILTERS,
   KIND_CHIPS,
@@ -85,7 +85,7 @@ export default function ResourceIndexPage() {
             {shown.map((point) => {
               const lab = isExperiment(point);
               return (
-                <li key={point.id} className="offscreen-lazy">
+                <li key={point.id} {...offscreenLazy('14rem')}>
                   <Link
                     to={`/knowledge/${point.id}`}
                     className={`${panel} group flex h-full flex-col p-5 transition hover:-translate-y-0.5 hover:border-emerald-400/60 hover:shadow-lg hover:shadow-emerald-900/10`}

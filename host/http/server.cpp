@@ -194,17 +194,16 @@ private:
                 // read and not when it trickled in. Showing it no more than
                 // the limit of the header makes the limit exact either way.
                 asio::const_buffer data = buffer_.data();
-                bool capped = false;
-                if (!parser_->is_header_done() && data.size() >= shared_.options.headerLimit - headerBytes_) {
-                    data = asio::buffer(data.data(), shared_.options.headerLimit - headerBytes_);
-                    capped = true;
-                }
+                const bool inHeader = !parser_->is_header_done();
+                const std::size_t room = shared_.options.headerLimit - headerBytes_;
+                const bool capped = inHeader && data.size() >= room;
+                if (capped) data = asio::buffer(data.data(), room);
                 error_code ec;
-                const bool headerBefore = parser_->is_header_done();
                 const std::size_t used = parser_->put(data, ec);
                 buffer_.consume(used);
-                if (!headerBefore && !parser_->is_header_done()) headerBytes_ += used;
-                if (ec == beast::http::error::need_more && capped && !parser_->is_header_done()) {
+                const bool headerDone = parser_->is_header_done();
+                if (inHeader && !headerDone) headerBytes_ += used;
+                if (ec == beast::http::error::need_more && capped && !headerDone) {
                     fail(431);
                     return;
                 }
