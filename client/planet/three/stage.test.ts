@@ -1,4 +1,4 @@
-import { RedrawGate, ResolutionGovernor, SOFTWARE_PIXEL_RATIOS } from './stage';
+import { RedrawGate, ResolutionGovernor, SOFTWARE_PIXEL_RATIOS, verticalFov } from './stage';
 import { displaySize } from './textures';
 
 describe('redraw gate', () => {
@@ -57,5 +57,25 @@ describe('resolution governor', () => {
     const governor = new ResolutionGovernor();
     governor.sample(300);
     expect(feed(governor, 16.7, 19)).toBe(SOFTWARE_PIXEL_RATIOS[0]);
+  });
+});
+
+describe('vertical field of view', () => {
+  const horizontal = (vfov: number, aspect: number) => (360 / Math.PI) * Math.atan(Math.tan((vfov * Math.PI) / 360) * aspect);
+
+  it.each([1, 1.6, 2.4])('keeps the given view on a viewport %s times as wide as tall', (aspect) => {
+    expect(verticalFov(35, aspect)).toBe(35);
+  });
+
+  it.each([0.9, 0.46, 0.3])('widens a tall viewport (%s) so the horizontal view stays the given one', (aspect) => {
+    const vfov = verticalFov(35, aspect);
+    expect(vfov).toBeGreaterThan(35);
+    expect(vfov).toBeLessThan(180);
+    expect(horizontal(vfov, aspect)).toBeCloseTo(35, 9);
+  });
+
+  it('keeps the given view for a viewport with no size yet', () => {
+    expect(verticalFov(35, 0)).toBe(35);
+    expect(verticalFov(35, Number.NaN)).toBe(35);
   });
 });

@@ -149,6 +149,18 @@ export class ResolutionGovernor {
 }
 
 /**
+ * The camera's vertical field of view (degrees) for a viewport of `aspect`
+ * (width / height): `fov` as given on a wide viewport; on a tall one (a phone
+ * held upright) widened so the horizontal view is still `fov` and the scene's
+ * sides and labels stay in the picture.
+ */
+export function verticalFov(fov: number, aspect: number): number {
+  if (!(aspect > 0) || aspect >= 1) return fov;
+  const half = (fov * Math.PI) / 360;
+  return (360 / Math.PI) * Math.atan(Math.tan(half) / aspect);
+}
+
+/**
  * A scene with its camera, renderer and orbit control in `container`. The
  * canvas follows the container's size; frames are drawn only while the
  * container is on screen, so a page with two scenes pays for the one in view.
@@ -167,7 +179,7 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
 
   const scene = new THREE.Scene();
   if (options.background !== undefined) scene.background = new THREE.Color(options.background);
-  const camera = new THREE.PerspectiveCamera(options.fov, width / height, options.near, options.far);
+  const camera = new THREE.PerspectiveCamera(verticalFov(options.fov, width / height), width / height, options.near, options.far);
   camera.position.set(...options.camera);
   camera.lookAt(0, 0, 0);
   const controls = new OrbitControls(camera, renderer.domElement);
@@ -178,6 +190,7 @@ export function createStage(container: HTMLElement, options: StageOptions): Stag
   const resize = () => {
     const size = containerSize(container);
     camera.aspect = size.width / size.height;
+    camera.fov = verticalFov(options.fov, camera.aspect);
     camera.updateProjectionMatrix();
     renderer.setSize(size.width, size.height);
     gate.invalidate();
