@@ -197,7 +197,9 @@ describe('decorative motion', () => {
 
   it('turns the home solar system only while the hero is on screen', async () => {
     const { page, errors } = await open('/', '课程模块');
-    expect(await running(page)).toBeGreaterThan(0);
+    // The orbits, like the page's backdrop, are shown once the text has been painted.
+    await expect.poll(() => page.evaluate(() => document.documentElement.classList.contains('decor-ready'))).toBe(true);
+    await expect.poll(() => running(page)).toBeGreaterThan(0);
     await scrollToEnd(page);
     await expect.poll(() => running(page)).toBe(0);
     expect(errors).toEqual([]);

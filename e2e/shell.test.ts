@@ -79,7 +79,9 @@ describe('application shell', () => {
   it('keeps the chosen theme across a reload and starts light from an unknown stored value', async () => {
     const { page } = await watchedPage(session());
     await openShell(page, '/');
-    const rootClass = () => page.evaluate(() => document.documentElement.className);
+    // The theme's class on the root; other classes (the decoration's) may stand beside it.
+    const rootClass = () =>
+      page.evaluate(() => [...document.documentElement.classList].filter((c) => c === 'light' || c === 'dark').join(' '));
     expect(await rootClass()).toBe('light');
     await page.getByRole('button', { name: '切换到深色模式' }).click();
     expect(await rootClass()).toBe('dark');

@@ -83,7 +83,7 @@ export function AppLayout() {
 
   return (
     <div className="flex min-h-screen flex-col">
-      <header className="sticky top-0 z-40 border-b border-[color:var(--border-color)] bg-white/75 shadow-[0_1px_12px_-6px_rgba(16,34,58,0.12)] backdrop-blur-xl dark:bg-[#0b1727]/75 dark:shadow-none">
+      <header className="sticky top-0 z-40 border-b border-[color:var(--border-color)] bg-white/90 shadow-[0_1px_12px_-6px_rgba(16,34,58,0.12)] dark:bg-[#0b1727]/90 dark:shadow-none">
         <div className="mx-auto flex h-16 max-w-7xl items-center gap-3 px-4 sm:px-6">
           <Link to="/" className="group flex shrink-0 items-center gap-3 rounded-xl" aria-label="澜澜带你看地理 首页">
             <span className="flex h-10 w-10 items-center justify-center rounded-xl bg-gradient-to-br from-cyan-500 via-teal-500 to-emerald-500 shadow-md shadow-teal-500/30 transition-transform duration-300 group-hover:rotate-6 group-hover:scale-105">

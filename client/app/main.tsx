@@ -1,3 +1,4 @@
+import { browserDecorHost, revealDecorAfterFirstPaint } from './decor';
 import { PAGE_MODULES, pageAt } from './pageModules';
 import './index.css';
 
@@ -8,3 +9,4 @@ const shell = import('./start');
 const first = pageAt(window.location.pathname);
 if (first) void PAGE_MODULES[first]().catch(() => undefined);
 void shell.then(({ start }) => start());
+revealDecorAfterFirstPaint(browserDecorHost());

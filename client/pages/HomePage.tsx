@@ -83,7 +83,7 @@ function ToolboxTeaser() {
       className={`${card} group grid overflow-hidden transition hover:-translate-y-0.5 hover:shadow-lg hover:shadow-cyan-900/10 md:grid-cols-[1.25fr_1fr]`}
     >
       <div className="flex flex-col justify-center bg-gradient-to-br from-emerald-500 via-cyan-500 to-sky-500 p-6 text-white sm:p-8">
-        <span className="inline-flex w-fit items-center gap-1.5 rounded-full bg-white/20 px-3 py-1 text-xs font-semibold backdrop-blur">
+        <span className="inline-flex w-fit items-center gap-1.5 rounded-full bg-white/20 px-3 py-1 text-xs font-semibold">
           <Calculator className="h-3.5 w-3.5" aria-hidden="true" /> Toolkit
         </span>
         <h2 className="mt-4 text-2xl font-black leading-snug sm:text-3xl">不只是看动画，也能直接算、判读、写结论</h2>

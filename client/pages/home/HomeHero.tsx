@@ -20,7 +20,7 @@ const CONTOUR_CENTRES: ReadonlyArray<[number, number, number]> = [
 function ContourBackdrop() {
   return (
     <svg
-      className="pointer-events-none absolute inset-0 h-full w-full"
+      className="decor-late pointer-events-none absolute inset-0 h-full w-full"
       viewBox="0 0 1200 600"
       preserveAspectRatio="xMidYMid slice"
       aria-hidden="true"
@@ -115,7 +115,7 @@ function SolarSystemBackdrop() {
     <div
       ref={ref}
       aria-hidden="true"
-      className={`pointer-events-none absolute left-[78%] top-[54%] h-0 w-0 opacity-40 sm:opacity-70 lg:left-[82%] lg:opacity-90 ${
+      className={`decor-late pointer-events-none absolute left-[78%] top-[54%] h-0 w-0 opacity-40 sm:opacity-70 lg:left-[82%] lg:opacity-90 ${
         shown ? '' : 'home-orbits-paused'
       }`}
     >
@@ -143,15 +143,15 @@ export function HomeHero() {
   const reduced = useReducedMotion();
   return (
     <section className="relative isolate overflow-hidden rounded-[2rem] bg-gradient-to-br from-slate-950 via-blue-950 to-teal-900 px-5 py-20 text-white shadow-2xl shadow-cyan-950/20 sm:px-10 md:py-28">
-      <SoftGlow className="-left-24 -top-24 h-80 w-80" color="#22d3ee" alpha={0.25} />
-      <SoftGlow className="-bottom-28 left-1/3 h-72 w-72" color="#34d399" alpha={0.2} />
-      <SoftGlow className="-right-16 top-6 h-64 w-64" color="#fde047" alpha={0.15} />
+      <SoftGlow className="decor-late -left-24 -top-24 h-80 w-80" color="#22d3ee" alpha={0.25} />
+      <SoftGlow className="decor-late -bottom-28 left-1/3 h-72 w-72" color="#34d399" alpha={0.2} />
+      <SoftGlow className="decor-late -right-16 top-6 h-64 w-64" color="#fde047" alpha={0.15} />
       <ContourBackdrop />
       <SolarSystemBackdrop />
       <div className="relative z-10 mx-auto flex max-w-4xl flex-col items-center text-center">
         <motion.span
           {...riseIn(reduced, 0, { y: 10 })}
-          className="inline-flex items-center gap-2 rounded-full border border-cyan-200/30 bg-white/10 px-4 py-1.5 text-sm text-cyan-50 backdrop-blur"
+          className="inline-flex items-center gap-2 rounded-full border border-cyan-200/30 bg-white/10 px-4 py-1.5 text-sm text-cyan-50"
         >
           <Sparkles className="h-4 w-4 text-yellow-300" aria-hidden="true" />
           澜澜带你看地理 · 交互式学习平台
@@ -179,7 +179,7 @@ export function HomeHero() {
           </Link>
           <Link
             to="/star"
-            className="inline-flex items-center gap-2 rounded-full border border-white/30 bg-white/10 px-6 py-3 font-semibold text-white backdrop-blur transition hover:-translate-y-0.5 hover:bg-white/20"
+            className="inline-flex items-center gap-2 rounded-full border border-white/30 bg-white/10 px-6 py-3 font-semibold text-white transition hover:-translate-y-0.5 hover:bg-white/20"
           >
             <Globe className="h-5 w-5" aria-hidden="true" />
             探索数字星球
