@@ -26,8 +26,9 @@ export default defineConfig({
             { name: 'motion', priority: 3, test: /[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/ },
             // The icons in one chunk, not one request per icon a page shares with another.
             { name: 'icons', priority: 3, test: /[\\/]node_modules[\\/]lucide-react[\\/]/ },
-            // Small helpers the shell and most pages share, in one chunk rather than a request each.
-            { name: 'common', priority: 1, test: /[\\/]client[\\/](lib[\\/][^\\/]+|data[\\/](studyStore|catalogue|exhibitions))\.tsx?$/ },
+            // Small helpers the shell and most pages share, in one chunk rather than a request each;
+            // not the first-paint signal, which the entry reads before any chunk has loaded.
+            { name: 'common', priority: 1, test: /[\\/]client[\\/](lib[\\/](?!firstPaint\.)[^\\/]+|data[\\/](studyStore|catalogue|exhibitions))\.tsx?$/ },
           ],
         },
       },

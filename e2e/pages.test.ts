@@ -91,7 +91,8 @@ describe('category page', () => {
   it('shows seven groups and 34 cards for required1, one group of five for 地球上的水', async () => {
     const { page, errors } = await open('/category/required1', '宇宙中的地球');
     const groups = page.locator('main section[aria-labelledby^="group-"]');
-    expect(await groups.count()).toBe(7);
+    // The cards below the first screen follow once it has been painted.
+    await expect.poll(() => groups.count()).toBe(7);
     expect(await mainLinks(page, '/knowledge/').count()).toBe(34);
 
     await page.getByRole('button', { name: '地球上的水', exact: true }).click();
@@ -111,7 +112,7 @@ describe('category page', () => {
     await navigate(page, '/category/required1');
     await page.getByRole('heading', { level: 1, name: '自然地理基础' }).waitFor();
     expect(await page.getByRole('button', { name: '全部', exact: true }).getAttribute('aria-pressed')).toBe('true');
-    expect(await groups.count()).toBe(7);
+    await expect.poll(() => groups.count()).toBe(7);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -125,7 +126,7 @@ describe('category page', () => {
 
   it('draws lab cards for the experiments', async () => {
     const { page, errors } = await open('/category/experiments', '流水与地貌实验');
-    expect(await page.locator('main section[aria-labelledby^="group-"]').count()).toBe(6);
+    await expect.poll(() => page.locator('main section[aria-labelledby^="group-"]').count()).toBe(6);
     expect(await page.getByText('Lab 01', { exact: true }).count()).toBe(6);
     expect(await page.getByText('进入实验台').count()).toBe(22);
     expect(errors).toEqual([]);
@@ -139,7 +140,7 @@ describe('resource index', () => {
     const tiles = page.locator('main dl');
     const stats = async () => (await tiles.innerText()).replace(/\s+/g, ' ').trim();
     expect(await stats()).toBe('全部资源 106 课程模拟 84 课外实验 22');
-    expect(await mainLinks(page, '/knowledge/').count()).toBe(106);
+    await expect.poll(() => mainLinks(page, '/knowledge/').count()).toBe(106);
 
     await page.getByRole('button', { name: '课外实验', exact: true }).click();
     await page.getByRole('combobox').selectOption('required1');

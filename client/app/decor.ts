@@ -1,3 +1,5 @@
+import { markFirstPaint } from '../lib/firstPaint';
+
 /** Class on the document element once the page's first content has been painted. */
 export const DECOR_READY_CLASS = 'decor-ready';
 
@@ -22,7 +24,8 @@ export interface DecorHost {
  * after the first contentful paint: on a software-rendered classroom PC its
  * gradients and glows take longer to raster than the text, and held the
  * page's main text back by a few hundred milliseconds. The decoration then
- * fades in (`.decor-late`, `body::before` in index.css).
+ * fades in (`.decor-late`, `body::before` in index.css), and pages draw what
+ * lies below their first screen (lib/firstPaint.ts).
  */
 export function revealDecorAfterFirstPaint(host: DecorHost): void {
   let done = false;
@@ -33,7 +36,10 @@ export function revealDecorAfterFirstPaint(host: DecorHost): void {
     host.clearTimeout(timer);
     stop?.();
     // The next frame, so the painted text is not re-rastered with the decoration in the same frame.
-    host.requestAnimationFrame(() => host.root.classList.add(DECOR_READY_CLASS));
+    host.requestAnimationFrame(() => {
+      host.root.classList.add(DECOR_READY_CLASS);
+      markFirstPaint();
+    });
   };
   const timer = host.setTimeout(reveal, DECOR_WAIT_MS);
   stop = host.observePaints((list) => {

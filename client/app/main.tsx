@@ -1,4 +1,5 @@
 import { browserDecorHost, revealDecorAfterFirstPaint } from './decor';
+import { awaitFirstPaint } from '../lib/firstPaint';
 import { PAGE_MODULES, pageAt } from './pageModules';
 import './index.css';
 
@@ -9,4 +10,5 @@ const shell = import('./start');
 const first = pageAt(window.location.pathname);
 if (first) void PAGE_MODULES[first]().catch(() => undefined);
 void shell.then(({ start }) => start());
+awaitFirstPaint();
 revealDecorAfterFirstPaint(browserDecorHost());

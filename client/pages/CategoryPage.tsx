@@ -6,9 +6,10 @@ import { getCategoryById } from '../data/catalogue';
 import { riseIn, riseInCss } from '../lib/motion';
 import { recordModuleVisit } from '../planet/hub/store';
 import { BackBreadcrumb, ChipGroup, EmptyBox, NotFoundBlock, SearchField, offscreenLazy } from '../lib/PageParts';
+import { FIRST_SCREEN_CARDS, useFirstPaintDone } from '../lib/useFirstPaint';
 import { CategoryScene } from './category/CategoryScene';
 import { CourseCard, LabCard } from './category/CategoryCards';
-import { ALL, categoryStyle, countPoints, visibleGroups, type CategoryIconName } from './category/categoryModel';
+import { ALL, categoryStyle, countPoints, firstPoints, visibleGroups, type CategoryIconName } from './category/categoryModel';
 
 const ICONS: Record<CategoryIconName, LucideIcon> = { Globe, Users, Mountain, Map: MapIcon, Shield, Flame };
 
@@ -40,6 +41,8 @@ export default function CategoryPage() {
     () => (category ? visibleGroups(category, subcategoryFilter, query) : []),
     [category, subcategoryFilter, query],
   );
+  const painted = useFirstPaintDone();
+  const drawnGroups = painted ? groups : firstPoints(groups, FIRST_SCREEN_CARDS);
 
   if (!category) return <NotFoundBlock title="未找到该分类" />;
 
@@ -75,7 +78,7 @@ export default function CategoryPage() {
       </section>
 
       <div className="mx-auto max-w-7xl px-4 sm:px-6 lg:px-8">
-        <div className="relative z-10 -mt-6 rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-lg shadow-slate-900/5 backdrop-blur sm:p-5">
+        <div className="relative z-10 -mt-6 rounded-3xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-4 shadow-lg shadow-slate-900/5 sm:p-5">
           <div className="flex items-center gap-3">
             <SearchField value={query} onChange={setQuery} placeholder="搜索本模块的模拟、关键词或说明..." label="搜索本模块" />
             <span className="shrink-0 text-sm text-[var(--text-secondary)]" aria-live="polite">
@@ -86,7 +89,7 @@ export default function CategoryPage() {
         </div>
 
         <div className="mt-10 space-y-12">
-          {groups.map((group, gi) => (
+          {drawnGroups.map((group, gi) => (
             <section
               key={`${category.id}/${group.subcategory.id}`}
               {...riseInCss(0.1 * gi)}

@@ -25,6 +25,7 @@ import { DATA_INK_CLASS, dataInkStyle, inkOn, labelColors, twoDigits } from '../
 import { fadeIn, fadeInOnView } from '../lib/motion';
 import { offscreenLazy, panelClass as card } from '../lib/PageParts';
 import { SoftGlow } from '../lib/SoftGlow';
+import { useFirstPaintDone } from '../lib/useFirstPaint';
 import { HomeHero } from './home/HomeHero';
 import { ModuleCover } from './home/ModuleCover';
 import {
@@ -151,16 +152,28 @@ function ProgressCard({ progress }: { progress: ProgressView }) {
 }
 
 export default function HomePage() {
-  const reduced = useReducedMotion();
-  // Read once, when the page is first shown.
-  const [recentPoints] = useState(readRecentPoints);
-  const [progress] = useState(readProgress);
+  const painted = useFirstPaintDone();
 
   return (
     <div className="mx-auto max-w-7xl space-y-16 px-4 pb-20 pt-6 sm:px-6 sm:pt-8 lg:px-8">
       <HomeHero />
 
       <ToolboxTeaser />
+
+      {painted && <BelowTheFirstScreen />}
+    </div>
+  );
+}
+
+/** The sections under the hero and the toolbox, drawn once the first screen has been painted. */
+function BelowTheFirstScreen() {
+  const reduced = useReducedMotion();
+  // Read once, when the page is first shown.
+  const [recentPoints] = useState(readRecentPoints);
+  const [progress] = useState(readProgress);
+
+  return (
+    <>
 
       {recentPoints.length > 0 && (
         <section aria-labelledby="home-recent">
@@ -315,6 +328,6 @@ export default function HomePage() {
           })}
         </div>
       </section>
-    </div>
+    </>
   );
 }

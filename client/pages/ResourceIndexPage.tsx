@@ -5,6 +5,7 @@ import { BookOpen, ChevronDown, ChevronRight, FlaskConical, Library } from 'luci
 import { categories, getAllKnowledgePoints, getCategoryById } from '../data/catalogue';
 import { riseIn } from '../lib/motion';
 import { ChipGroup, EmptyBox, SearchField, offscreenLazy, panelClass as panel } from '../lib/PageParts';
+import { FIRST_SCREEN_CARDS, useFirstScreenOf } from '../lib/useFirstPaint';
 import {
   INITIAL_FILTERS,
   KIND_CHIPS,
@@ -21,6 +22,7 @@ export default function ResourceIndexPage() {
   const counts = useMemo(() => resourceCounts(points), [points]);
   const [filters, setFilters] = useState<ResourceFilters>(INITIAL_FILTERS);
   const shown = useMemo(() => filterResources(points, filters), [points, filters]);
+  const drawn = useFirstScreenOf(shown, FIRST_SCREEN_CARDS);
   const update = (change: Partial<ResourceFilters>) => setFilters((f) => ({ ...f, ...change }));
 
   const stats = [
@@ -82,7 +84,7 @@ export default function ResourceIndexPage() {
 
         {shown.length > 0 ? (
           <ul className="grid gap-4 md:grid-cols-2 xl:grid-cols-3" aria-label="资源列表">
-            {shown.map((point) => {
+            {drawn.map((point) => {
               const lab = isExperiment(point);
               return (
                 <li key={point.id} {...offscreenLazy('14rem')}>

@@ -121,7 +121,7 @@ export function CategoryScene({ scene }: { scene: Scene }) {
   const Picture = SCENES[scene];
   return (
     <svg
-      className="pointer-events-none absolute inset-0 h-full w-full opacity-40"
+      className="decor-late pointer-events-none absolute inset-0 h-full w-full opacity-40"
       viewBox="0 0 600 200"
       preserveAspectRatio="none"
       aria-hidden="true"

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { getCategoryById, getKnowledgePointById, type Category } from '../../data/catalogue';
-import { ALL, categoryStyle, countPoints, matchesQuery, topicCaption, visibleGroups } from './categoryModel';
+import { ALL, categoryStyle, countPoints, firstPoints, matchesQuery, topicCaption, visibleGroups } from './categoryModel';
 
 const category = (id: string): Category => {
   const c = getCategoryById(id);
@@ -95,5 +95,31 @@ describe('styles', () => {
   it('falls back to the required1 style', () => {
     expect(categoryStyle('oceans')).toEqual(categoryStyle('required1'));
     expect(categoryStyle('experiments')).toMatchObject({ icon: 'Flame', scene: 'lab' });
+  });
+});
+
+describe('firstPoints', () => {
+  const group = (id: string, n: number) => ({
+    subcategory: { id, name: id, knowledgePoints: [] },
+    points: Array.from({ length: n }, (_, i) => ({ id: `${id}${i}` })),
+  });
+  const groups = [group('a', 3), group('b', 5), group('c', 2)] as unknown as Parameters<typeof firstPoints>[0];
+  const shape = (limit: number) => firstPoints(groups, limit).map((g) => `${g.subcategory.id}${g.points.length}`);
+
+  it.each([
+    [0, []],
+    [2, ['a2']],
+    [3, ['a3']],
+    [4, ['a3', 'b1']],
+    [10, ['a3', 'b5', 'c2']],
+    [99, ['a3', 'b5', 'c2']],
+  ])('cut to %i points gives %j', (limit, expected) => {
+    expect(shape(limit)).toEqual(expected);
+  });
+
+  it('keeps whole groups as they are and the points in order', () => {
+    const cut = firstPoints(groups, 4);
+    expect(cut[0]).toBe(groups[0]);
+    expect(cut[1].points.map((p) => p.id)).toEqual(['b0']);
   });
 });

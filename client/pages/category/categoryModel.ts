@@ -73,3 +73,16 @@ export function visibleGroups(category: Category, subcategoryFilter: string, que
 export function countPoints(groups: readonly VisibleGroup[]): number {
   return groups.reduce((n, g) => n + g.points.length, 0);
 }
+
+/** The groups cut to their first `limit` points in order; groups left empty are dropped. */
+export function firstPoints(groups: readonly VisibleGroup[], limit: number): VisibleGroup[] {
+  const cut: VisibleGroup[] = [];
+  let left = limit;
+  for (const group of groups) {
+    if (left <= 0) break;
+    const points = group.points.slice(0, left);
+    cut.push(points.length === group.points.length ? group : { ...group, points });
+    left -= points.length;
+  }
+  return cut;
+}
