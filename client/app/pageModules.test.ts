@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { pageAt } from './pageModules';
+import { pageAt, routeAt } from './pageModules';
 
 describe('pageAt', () => {
   it.each([
@@ -30,5 +30,16 @@ describe('pageAt', () => {
     '/',
   ])('shows no page at %s', (path) => {
     expect(pageAt(path)).toBeNull();
+  });
+});
+
+describe('routeAt', () => {
+  it.each([
+    ['/platform/knowledge/earth-rotation', { page: 'knowledge', params: { knowledgeId: 'earth-rotation' } }],
+    ['/platform/Knowledge/tides/', { page: 'knowledge', params: { knowledgeId: 'tides' } }],
+    ['/platform/exhibitions/river-life', { page: 'exhibition', params: { exhibitionId: 'river-life' } }],
+    ['/platform/', { page: 'home', params: {} }],
+  ])('%s gives the page and its parameters as written', (path, route) => {
+    expect(routeAt(path)).toEqual(route);
   });
 });

@@ -43,18 +43,30 @@ function segments(path: string): string[] {
 }
 
 /**
- * The page shown at `pathname` (a full path under the base name), or null.
- * Matches as the router does for these paths: case-insensitive static
- * segments, one non-empty segment per parameter, trailing slashes ignored.
+ * The page shown at `pathname` (a full path under the base name) and its
+ * parameters (as they stand in the path), or null. Matches as the router does
+ * for these paths: case-insensitive static segments, one non-empty segment per
+ * parameter, trailing slashes ignored.
  */
-export function pageAt(pathname: string): PageName | null {
+export function routeAt(pathname: string): { page: PageName; params: Record<string, string> } | null {
   const lower = pathname.toLowerCase();
   if (lower !== BASENAME && !lower.startsWith(`${BASENAME}/`)) return null;
   const actual = segments(pathname.slice(BASENAME.length));
   for (const { path, page } of PAGE_PATHS) {
     const pattern = segments(path);
     if (pattern.length !== actual.length) continue;
-    if (pattern.every((part, i) => part.startsWith(':') || part.toLowerCase() === actual[i].toLowerCase())) return page;
+    if (pattern.every((part, i) => part.startsWith(':') || part.toLowerCase() === actual[i].toLowerCase())) {
+      const params: Record<string, string> = {};
+      pattern.forEach((part, i) => {
+        if (part.startsWith(':')) params[part.slice(1)] = actual[i];
+      });
+      return { page, params };
+    }
   }
   return null;
+}
+
+/** The page shown at `pathname`, or null (see routeAt). */
+export function pageAt(pathname: string): PageName | null {
+  return routeAt(pathname)?.page ?? null;
 }

@@ -6,11 +6,12 @@ import { App, preloadRoute } from './App';
 const FIRST_PAGE_WAIT_MS = 1500;
 
 /**
- * Renders the app once the page the browser opened on is there (or the wait
- * runs out), so its text is drawn in the first frame rather than after a
+ * Renders the app once the page the browser opened on is there, and whatever
+ * else its first screen needs (`alsoWaitFor`, which never rejects), or when the
+ * wait runs out, so its text is drawn in the first frame rather than after a
  * loading message.
  */
-export function start() {
+export function start(alsoWaitFor: Promise<unknown> = Promise.resolve()) {
   const root = createRoot(document.getElementById('root') as HTMLElement);
   const render = () =>
     root.render(
@@ -19,5 +20,5 @@ export function start() {
       </StrictMode>,
     );
   const wait = new Promise((resolve) => window.setTimeout(resolve, FIRST_PAGE_WAIT_MS));
-  Promise.race([preloadRoute(window.location.pathname), wait]).then(render, render);
+  Promise.race([Promise.all([preloadRoute(window.location.pathname), alsoWaitFor]), wait]).then(render, render);
 }

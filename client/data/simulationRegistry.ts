@@ -27,3 +27,24 @@ export function getSimulationLoader(knowledgeId: string): SimulationLoader | und
     ? simulationRegistry[knowledgeId]
     : undefined;
 }
+
+// Views whose module has been fetched ahead (preloadView), by knowledge id.
+const preloaded = new Map<string, ComponentType>();
+
+/**
+ * Fetches the view of a knowledge id ahead of its page (nothing for an id
+ * without a view); never rejects: the page reports a view that cannot load.
+ */
+export async function preloadView(knowledgeId: string): Promise<void> {
+  try {
+    const view = await getSimulationLoader(knowledgeId)?.();
+    if (view) preloaded.set(knowledgeId, view.default);
+  } catch {
+    // Left to the page, which tries again and shows its error.
+  }
+}
+
+/** The view of a knowledge id when preloadView has fetched it, so it can be drawn without waiting. */
+export function preloadedView(knowledgeId: string): ComponentType | undefined {
+  return preloaded.get(knowledgeId);
+}

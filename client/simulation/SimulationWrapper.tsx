@@ -43,14 +43,17 @@ interface RevealProps {
   testId?: string;
 }
 
-/** Blocks after the scene fade in and rise by 8 px. */
+/**
+ * Blocks after the scene rise 8 px into place. No fade: their texts are often
+ * the largest on the first screen, and are painted in its first frame.
+ */
 function Reveal({ delay = 0, className, children, testId }: RevealProps) {
   return (
     <motion.div
       className={className}
       data-testid={testId}
-      initial={{ opacity: 0, y: 8 }}
-      animate={{ opacity: 1, y: 0 }}
+      initial={{ y: 8 }}
+      animate={{ y: 0 }}
       transition={{ duration: 0.35, delay, ease: 'easeOut' }}
     >
       {children}

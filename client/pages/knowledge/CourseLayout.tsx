@@ -41,10 +41,11 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
   const overview = getTopicOverview(point.id);
   return (
     <div className="space-y-6" data-layout="course">
+      {/* Slides into place without fading: its text is painted in the first frame. */}
       <motion.header
         className="relative overflow-hidden rounded-3xl bg-gradient-to-br from-cyan-500 via-sky-500 to-blue-600 p-6 text-white shadow-lg shadow-cyan-500/20 sm:p-8"
-        initial={{ opacity: 0, y: 10 }}
-        animate={{ opacity: 1, y: 0 }}
+        initial={{ y: 10 }}
+        animate={{ y: 0 }}
         transition={{ duration: 0.4 }}
       >
         <div className="pointer-events-none absolute -right-16 -top-20 h-64 w-64 rounded-full bg-white/10 blur-2xl" aria-hidden="true" />

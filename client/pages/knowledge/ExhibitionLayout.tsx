@@ -77,10 +77,11 @@ export default function ExhibitionLayout({ model, onPresent }: ExhibitionLayoutP
         separatorClass="text-[var(--text-tertiary)]"
       />
 
+      {/* Slides into place without fading: its text is painted in the first frame. */}
       <motion.header
         className={`${panel} relative overflow-hidden p-6 sm:p-8`}
-        initial={{ opacity: 0, y: 10 }}
-        animate={{ opacity: 1, y: 0 }}
+        initial={{ y: 10 }}
+        animate={{ y: 0 }}
         transition={{ duration: 0.4 }}
       >
         <div

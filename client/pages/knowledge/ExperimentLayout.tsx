@@ -75,10 +75,11 @@ export default function ExperimentLayout({ model, comparing, onToggleCompare, on
         ))}
       </ol>
 
+      {/* Slides into place without fading: its text is painted in the first frame. */}
       <motion.header
         className={`${panel} relative overflow-hidden p-6 sm:p-8`}
-        initial={{ opacity: 0, y: 10 }}
-        animate={{ opacity: 1, y: 0 }}
+        initial={{ y: 10 }}
+        animate={{ y: 0 }}
         transition={{ duration: 0.4 }}
       >
         <div className="pointer-events-none absolute -right-10 -top-24 h-64 w-64 rounded-full bg-lime-400/10 blur-3xl" aria-hidden="true" />

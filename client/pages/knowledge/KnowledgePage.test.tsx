@@ -25,7 +25,7 @@ vi.mock('../../data/simulationRegistry', async () => {
     'freeze-thaw-weathering-lab': loader,
     'groundwater-cone-lab': loader,
   };
-  return { simulationRegistry: table, getSimulationLoader: (id: string) => table[id] };
+  return { simulationRegistry: table, getSimulationLoader: (id: string) => table[id], preloadedView: () => undefined };
 });
 
 function LocationProbe() {

@@ -1,5 +1,5 @@
 import { Component, Suspense, lazy, type ComponentType, type ErrorInfo, type ReactNode } from 'react';
-import { getSimulationLoader } from '../../data/simulationRegistry';
+import { getSimulationLoader, preloadedView } from '../../data/simulationRegistry';
 import DefaultSimulation from '../../simulation/DefaultSimulation';
 import { darkStageClass, darkStageStyle } from './darkStage';
 
@@ -7,15 +7,17 @@ import { darkStageClass, darkStageStyle } from './darkStage';
 // never swap the component type under a mounted view.
 const lazyViews = new Map<string, ComponentType>();
 
-/** The view of a knowledge point: its registered module, or the placeholder view. */
+/**
+ * The view of a knowledge point: its registered module, or the placeholder
+ * view. A view fetched ahead is drawn as it is, without a lazy wrapper that
+ * would show the loading text for a frame first.
+ */
 export function viewFor(knowledgeId: string): ComponentType {
   const loader = getSimulationLoader(knowledgeId);
   if (!loader) return DefaultSimulation;
-  let view = lazyViews.get(knowledgeId);
-  if (!view) {
-    view = lazy(loader);
-    lazyViews.set(knowledgeId, view);
-  }
+  let view = lazyViews.get(knowledgeId) ?? preloadedView(knowledgeId);
+  if (!view) view = lazy(loader);
+  lazyViews.set(knowledgeId, view);
   return view;
 }
 
