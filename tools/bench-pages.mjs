@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// Cold paint and idle frame pacing of the front pages.
+// Cold paint and idle frame pacing of the front pages and a lesson page.
 //
 //   node tools/bench-pages.mjs [origin]        (or BENCH_ORIGIN=...; default http://127.0.0.1:8080)
 //   BENCH_RUNS=3 BENCH_SECONDS=5 BENCH_ONLY=home,landing node tools/bench-pages.mjs
@@ -35,6 +35,8 @@ function pages(blankOrigin) {
     { id: 'category', name: '/platform/category/required1', url: `${origin}/platform/category/required1` },
     { id: 'resources', name: '/platform/resources', url: `${origin}/platform/resources` },
     { id: 'exhibitions', name: '/platform/exhibitions', url: `${origin}/platform/exhibitions` },
+    // A lesson page: the page and its view's own chunk.
+    { id: 'lesson', name: '/platform/knowledge/earth-rotation', url: `${origin}/platform/knowledge/earth-rotation` },
   ];
 }
 
@@ -97,12 +99,12 @@ async function main() {
   console.log(`front pages at ${origin} (landing page at ${landingOrigin}), 1440 x 900, software rendering`);
   console.log(`LCP/FCP: median of ${runs} cold loads (fresh context), ms from navigation; frames: ${seconds} s idle after the last load`);
   console.log(`goals: LCP <= ${GOAL_LCP_MS} ms, p95 < ${GOAL_P95_MS} ms; a loaded machine inflates every figure, compare with the baseline`);
-  console.log(`${'page'.padEnd(30)}     FCP     LCP (min-max)       median     p95     max    busy  LCP element`);
+  console.log(`${'page'.padEnd(36)}     FCP     LCP (min-max)       median     p95     max    busy  LCP element`);
   for (const r of rows) {
     const range = `(${Math.round(r.lcpMin)}-${Math.round(r.lcpMax)})`.padEnd(13);
     const verdict = r.name.startsWith('(') ? '' : r.lcp <= GOAL_LCP_MS && r.p95 < GOAL_P95_MS ? 'ok ' : 'OVER GOAL ';
     console.log(
-      `${r.name.padEnd(30)} ${fmt(r.fcp, 0)} ${fmt(r.lcp, 0)} ${range} ${fmt(r.median)} ${fmt(r.p95)} ${fmt(r.max)} ${fmt(r.busy, 0)}  ${verdict}${r.element}`,
+      `${r.name.padEnd(36)} ${fmt(r.fcp, 0)} ${fmt(r.lcp, 0)} ${range} ${fmt(r.median)} ${fmt(r.p95)} ${fmt(r.max)} ${fmt(r.busy, 0)}  ${verdict}${r.element}`,
     );
   }
   if (failed) process.exitCode = 1;
