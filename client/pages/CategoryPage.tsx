@@ -15,10 +15,14 @@ const ICONS: Record<CategoryIconName, LucideIcon> = { Globe, Users, Mountain, Ma
 
 const EXPERIMENTS = 'experiments';
 
-/** A card grows into place after the ones before it; off screen it is not laid out until it comes near. */
-function cardEntrance(index: number) {
+/**
+ * A card grows into place after the ones before it in its group. Below the
+ * first screen (`place` in the whole list) it is not laid out until it comes
+ * near; on the first screen that would cost the first frame a second layout.
+ */
+function cardEntrance(index: number, place: number) {
   const rise = riseInCss(0.05 * index, { y: 0, scale: 0.96 });
-  const lazy = offscreenLazy('12.5rem');
+  const lazy = place < FIRST_SCREEN_CARDS ? { className: '', style: {} } : offscreenLazy('12.5rem');
   return { className: `${rise.className} ${lazy.className} min-w-0`, style: { ...rise.style, ...lazy.style } };
 }
 
@@ -89,7 +93,7 @@ export default function CategoryPage() {
         </div>
 
         <div className="mt-10 space-y-12">
-          {drawnGroups.map((group, gi) => (
+          {drawnGroups.map((group, gi, all) => (
             <section
               key={`${category.id}/${group.subcategory.id}`}
               {...riseInCss(0.1 * gi)}
@@ -101,7 +105,7 @@ export default function CategoryPage() {
               </h2>
               <div className={`grid gap-4 ${isLab ? 'sm:grid-cols-2 lg:grid-cols-3' : 'lg:grid-cols-2'}`}>
                 {group.points.map((point, j) => (
-                  <div key={point.id} {...cardEntrance(j)}>
+                  <div key={point.id} {...cardEntrance(j, countPoints(all.slice(0, gi)) + j)}>
                     {isLab ? <LabCard point={point} position={j + 1} /> : <CourseCard point={point} position={j + 1} />}
                   </div>
                 ))}

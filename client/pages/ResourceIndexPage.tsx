@@ -84,10 +84,11 @@ export default function ResourceIndexPage() {
 
         {shown.length > 0 ? (
           <ul className="grid gap-4 md:grid-cols-2 xl:grid-cols-3" aria-label="资源列表">
-            {drawn.map((point) => {
+            {drawn.map((point, i) => {
               const lab = isExperiment(point);
               return (
-                <li key={point.id} {...offscreenLazy('14rem')}>
+                // Cards on the first screen are laid out at once: lazily, they would cost the first frame a second layout.
+                <li key={point.id} {...(i < FIRST_SCREEN_CARDS ? {} : offscreenLazy('14rem'))}>
                   <Link
                     to={`/knowledge/${point.id}`}
                     className={`${panel} group flex h-full flex-col p-5 transition hover:-translate-y-0.5 hover:border-emerald-400/60 hover:shadow-lg hover:shadow-emerald-900/10`}
