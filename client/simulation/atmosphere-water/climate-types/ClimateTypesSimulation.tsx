@@ -1,6 +1,7 @@
 import { memo, useCallback, useId, useMemo, useState } from 'react';
 import { useReducedMotion } from 'framer-motion';
-import { Bar, CartesianGrid, ComposedChart, Legend, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import { Bar, CartesianGrid, ComposedChart, Legend, Line, Tooltip, XAxis, YAxis } from 'recharts';
+import { ChartBox } from '../../shared/ChartBox';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { ChoiceButton } from '../../shared/ChoiceButton';
 import { framedView } from '../../shared/SceneFrame';
@@ -209,7 +210,7 @@ function RealDataCard({ city, onCity, animated }: { city: City; onCity: (name: s
       </div>
 
       <div className="h-64 w-full" data-testid="climograph">
-        <ResponsiveContainer width="100%" height={256}>
+        <ChartBox height={256}>
           <ComposedChart data={rows} margin={{ top: 8, right: 4, bottom: 0, left: -12 }}>
             <CartesianGrid strokeDasharray="3 3" stroke="#e2e8f0" />
             <XAxis dataKey="month" stroke="#64748b" tick={AXIS_TICK} />
@@ -229,7 +230,7 @@ function RealDataCard({ city, onCity, animated }: { city: City; onCity: (name: s
               isAnimationActive={animated}
             />
           </ComposedChart>
-        </ResponsiveContainer>
+        </ChartBox>
       </div>
     </section>
   );

@@ -1,5 +1,6 @@
 import { memo, useCallback, useMemo, useState } from 'react';
-import { Bar, BarChart, CartesianGrid, Legend, Line, LineChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import { Bar, BarChart, CartesianGrid, Legend, Line, LineChart, Tooltip, XAxis, YAxis } from 'recharts';
+import { ChartBox } from '../../shared/ChartBox';
 import { roundHalfUp } from '../../../lib/format';
 import { prefersReducedMotion } from '../../../lib/hooks';
 import { ChoiceButtons, IDLE, SELECTED } from '../../shared/ChoiceButtons';
@@ -187,7 +188,7 @@ const GrowthCharts = memo(function GrowthCharts({ birth, death }: { birth: numbe
     <div className="grid gap-4 lg:grid-cols-2">
       <TopicPanel title={`人口增长模拟曲线（出生${birth}‰ 死亡${death}‰）`}>
         <div className="h-48">
-          <ResponsiveContainer width="100%" height="100%" initialDimension={CHART_INITIAL_SIZE}>
+          <ChartBox height="100%" initialDimension={CHART_INITIAL_SIZE}>
             <LineChart data={curve} margin={{ top: 8, right: 12, bottom: 0, left: -8 }}>
               <CartesianGrid {...CHART_GRID} />
               <XAxis dataKey="year" {...chartAxis(12)} />
@@ -196,12 +197,12 @@ const GrowthCharts = memo(function GrowthCharts({ birth, death }: { birth: numbe
               <Legend />
               <Line type="monotone" dataKey="population" name="人口(亿)" stroke="#22c55e" strokeWidth={2} dot={{ r: 4 }} isAnimationActive={animate} />
             </LineChart>
-          </ResponsiveContainer>
+          </ChartBox>
         </div>
       </TopicPanel>
       <TopicPanel title="人口年龄金字塔">
         <div className="h-48">
-          <ResponsiveContainer width="100%" height="100%" initialDimension={CHART_INITIAL_SIZE}>
+          <ChartBox height="100%" initialDimension={CHART_INITIAL_SIZE}>
             <BarChart data={pyramid} layout="vertical" stackOffset="sign" barCategoryGap={1} margin={{ top: 4, right: 12, bottom: 0, left: 0 }}>
               <CartesianGrid {...CHART_GRID} />
               <XAxis type="number" tickFormatter={absoluteText} {...chartAxis(10)} />
@@ -212,7 +213,7 @@ const GrowthCharts = memo(function GrowthCharts({ birth, death }: { birth: numbe
               <Bar dataKey="male" name="男" stackId="pyramid" fill="#38bdf8" radius={[4, 0, 0, 4]} isAnimationActive={animate} />
               <Bar dataKey="female" name="女" stackId="pyramid" fill="#f472b6" radius={[0, 4, 4, 0]} isAnimationActive={animate} />
             </BarChart>
-          </ResponsiveContainer>
+          </ChartBox>
         </div>
       </TopicPanel>
     </div>

@@ -1,5 +1,6 @@
 import { memo, useMemo, useState } from 'react';
-import { CartesianGrid, Legend, Line, LineChart, ReferenceArea, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import { CartesianGrid, Legend, Line, LineChart, ReferenceArea, ReferenceLine, Tooltip, XAxis, YAxis } from 'recharts';
+import { ChartBox } from '../../shared/ChartBox';
 import { prefersReducedMotion } from '../../../lib/hooks';
 import { framedView } from '../../shared/SceneFrame';
 import { SceneCard } from '../../shared/SceneCard';
@@ -148,7 +149,7 @@ const BidRentChart = memo(function BidRentChart({ selected }: { selected: ZoneId
   return (
     <TopicPanel title="地租与功能区：每一距离上付租能力最高的用地获得土地">
       <div className="h-56">
-        <ResponsiveContainer width="100%" height="100%" initialDimension={CHART_INITIAL_SIZE}>
+        <ChartBox height="100%" initialDimension={CHART_INITIAL_SIZE}>
           <LineChart data={rows} margin={{ top: 8, right: 16, bottom: 16, left: 0 }}>
             <CartesianGrid {...CHART_GRID} />
             {ZONES.map((z, i) => (
@@ -184,7 +185,7 @@ const BidRentChart = memo(function BidRentChart({ selected }: { selected: ZoneId
               />
             ))}
           </LineChart>
-        </ResponsiveContainer>
+        </ChartBox>
       </div>
     </TopicPanel>
   );

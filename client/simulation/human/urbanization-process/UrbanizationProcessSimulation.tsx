@@ -1,5 +1,6 @@
 import { memo, useState } from 'react';
-import { CartesianGrid, Line, LineChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import { CartesianGrid, Line, LineChart, ReferenceLine, Tooltip, XAxis, YAxis } from 'recharts';
+import { ChartBox } from '../../shared/ChartBox';
 import { prefersReducedMotion } from '../../../lib/hooks';
 import { framedView } from '../../shared/SceneFrame';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
@@ -139,7 +140,7 @@ const LevelChart = memo(function LevelChart() {
   return (
     <TopicPanel title="城市化进程曲线">
       <div className="h-56">
-        <ResponsiveContainer width="100%" height="100%" initialDimension={CHART_INITIAL_SIZE}>
+        <ChartBox height="100%" initialDimension={CHART_INITIAL_SIZE}>
           <LineChart data={LEVEL_DATA} margin={{ top: 8, right: 16, bottom: 0, left: -8 }}>
             <CartesianGrid {...CHART_GRID} />
             <XAxis dataKey="year" type="number" domain={[1800, 2020]} ticks={YEAR_TICKS} {...chartAxis(12)} />
@@ -151,7 +152,7 @@ const LevelChart = memo(function LevelChart() {
             <Line type="monotone" dataKey="developed" name="发达国家" stroke="#3b82f6" strokeWidth={3} dot={{ r: 4, fill: '#3b82f6' }} isAnimationActive={animate} />
             <Line type="monotone" dataKey="developing" name="发展中国家" stroke="#22c55e" strokeWidth={3} dot={{ r: 4, fill: '#22c55e' }} isAnimationActive={animate} />
           </LineChart>
-        </ResponsiveContainer>
+        </ChartBox>
       </div>
       <div className="mt-2 flex justify-center gap-6 text-sm text-[var(--text-secondary)]">
         <span className="flex items-center gap-2">

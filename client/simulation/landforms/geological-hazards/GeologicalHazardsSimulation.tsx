@@ -1,5 +1,6 @@
 import { memo, useCallback, useMemo, useState, type KeyboardEvent } from 'react';
-import { Bar, BarChart, CartesianGrid, Legend, ResponsiveContainer, Scatter, ScatterChart, Tooltip, XAxis, YAxis, ZAxis } from 'recharts';
+import { Bar, BarChart, CartesianGrid, Legend, Scatter, ScatterChart, Tooltip, XAxis, YAxis, ZAxis } from 'recharts';
+import { ChartBox } from '../../shared/ChartBox';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { KeyPointList } from '../../shared/KeyPointList';
 import { framedView } from '../../shared/SceneFrame';
@@ -101,7 +102,7 @@ const BubbleChart = memo(function BubbleChart({ filter, onSelect }: { filter: Re
   const domain = useMemo(() => deathDomain(quakes), [quakes]);
   return (
     <div data-testid="quake-bubbles">
-      <ResponsiveContainer width="100%" height={CHART_HEIGHT}>
+      <ChartBox height={CHART_HEIGHT}>
         <ScatterChart margin={{ top: 10, right: 16, bottom: 10, left: 0 }}>
           <CartesianGrid strokeDasharray="3 3" stroke="var(--border-color)" />
           <XAxis type="number" dataKey="magnitude" name="震级" domain={[6, 10]} ticks={[6, 7, 8, 9, 10]} tick={AXIS_TICK} label={{ value: '震级', position: 'insideBottomRight', offset: -4, fontSize: 12 }} />
@@ -115,7 +116,7 @@ const BubbleChart = memo(function BubbleChart({ filter, onSelect }: { filter: Re
           <Legend />
           <Scatter name="地震" data={points} fill="#ef4444" shape={<Bubble onSelect={onSelect} />} isAnimationActive={false} />
         </ScatterChart>
-      </ResponsiveContainer>
+      </ChartBox>
     </div>
   );
 });
@@ -127,7 +128,7 @@ const TICKS = frequencyTicks(DOMAIN);
 const FrequencyChart = memo(function FrequencyChart() {
   return (
     <div data-testid="quake-frequency">
-      <ResponsiveContainer width="100%" height={CHART_HEIGHT}>
+      <ChartBox height={CHART_HEIGHT}>
         <BarChart data={BARS} margin={{ top: 10, right: 16, bottom: 10, left: 0 }}>
           <CartesianGrid strokeDasharray="3 3" stroke="var(--border-color)" />
           <XAxis dataKey="label" tick={AXIS_TICK} />
@@ -139,7 +140,7 @@ const FrequencyChart = memo(function FrequencyChart() {
           <Legend />
           <Bar dataKey="count" name="年发生次数" fill="#f59e0b" radius={[4, 4, 0, 0]} isAnimationActive={false} />
         </BarChart>
-      </ResponsiveContainer>
+      </ChartBox>
       <p className="text-center text-xs text-[var(--text-tertiary)]">纵轴：每年发生次数（对数坐标，每格相差 10 倍）</p>
     </div>
   );
