@@ -1,13 +1,17 @@
 import type { CSSProperties, ReactNode } from 'react';
 import { Link } from 'react-router-dom';
 import { ArrowLeft, ChevronRight, Search } from 'lucide-react';
+import { FIRST_SCREEN_CARDS } from './useFirstPaint';
 
 /**
  * For a long list's card or a section below the first screen: not laid out or
  * painted until it comes near the viewport (the `offscreen-lazy` class);
- * `estimate` holds its place until it has been drawn once.
+ * `estimate` holds its place until it has been drawn once. A list's card at
+ * `place` on the first screen is laid out at once: lazily, it would cost the
+ * first frame a second style and layout pass.
  */
-export function offscreenLazy(estimate: string): { className: string; style: CSSProperties } {
+export function offscreenLazy(estimate: string, place = Infinity): { className: string; style: CSSProperties } {
+  if (place < FIRST_SCREEN_CARDS) return { className: '', style: {} };
   return { className: 'offscreen-lazy', style: { '--offscreen-estimate': estimate } as CSSProperties };
 }
 

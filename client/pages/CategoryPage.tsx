@@ -16,13 +16,12 @@ const ICONS: Record<CategoryIconName, LucideIcon> = { Globe, Users, Mountain, Ma
 const EXPERIMENTS = 'experiments';
 
 /**
- * A card grows into place after the ones before it in its group. Below the
- * first screen (`place` in the whole list) it is not laid out until it comes
- * near; on the first screen that would cost the first frame a second layout.
+ * A card grows into place after the ones before it in its group; below the
+ * first screen (`place` in the whole list) it is not laid out until it comes near.
  */
 function cardEntrance(index: number, place: number) {
   const rise = riseInCss(0.05 * index, { y: 0, scale: 0.96 });
-  const lazy = place < FIRST_SCREEN_CARDS ? { className: '', style: {} } : offscreenLazy('12.5rem');
+  const lazy = offscreenLazy('12.5rem', place);
   return { className: `${rise.className} ${lazy.className} min-w-0`, style: { ...rise.style, ...lazy.style } };
 }
 

@@ -87,8 +87,7 @@ export default function ResourceIndexPage() {
             {drawn.map((point, i) => {
               const lab = isExperiment(point);
               return (
-                // Cards on the first screen are laid out at once: lazily, they would cost the first frame a second layout.
-                <li key={point.id} {...(i < FIRST_SCREEN_CARDS ? {} : offscreenLazy('14rem'))}>
+                <li key={point.id} {...offscreenLazy('14rem', i)}>
                   <Link
                     to={`/knowledge/${point.id}`}
                     className={`${panel} group flex h-full flex-col p-5 transition hover:-translate-y-0.5 hover:border-emerald-400/60 hover:shadow-lg hover:shadow-emerald-900/10`}
