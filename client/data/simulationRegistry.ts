@@ -2,11 +2,14 @@ import type { ComponentType } from 'react';
 import { atmosphereWaterViews } from '../simulation/atmosphere-water/registry';
 import { earthMotionViews } from '../simulation/earth-motion/registry';
 import { humanViews } from '../simulation/human/registry';
+import { environmentViews } from '../simulation/environment/registry';
 import { labViews } from '../simulation/labs/registry';
 import { landformViews } from '../simulation/landforms/registry';
+import { naturalZoneViews } from '../simulation/natural-zones/registry';
+import type { SimulationLoader } from '../simulation/registryTypes';
+import { resourceViews } from '../simulation/resources/registry';
 
-/** Loads one view module; each view module has its view as default export. */
-export type SimulationLoader = () => Promise<{ default: ComponentType }>;
+export type { SimulationLoader } from '../simulation/registryTypes';
 
 /**
  * Knowledge id → view loader. Every view is its own chunk, fetched the first
@@ -19,6 +22,10 @@ export const simulationRegistry: Readonly<Record<string, SimulationLoader>> = {
   ...landformViews,
   ...labViews,
   ...humanViews,
+  // Families whose rows replace an older shared view's for the same id.
+  ...naturalZoneViews,
+  ...environmentViews,
+  ...resourceViews,
 };
 
 /** The loader registered for a knowledge id, or undefined when it has none. */

@@ -1,4 +1,4 @@
-import type { SimulationLoader } from '../../data/simulationRegistry';
+import type { SimulationLoader } from '../registryTypes';
 
 /** Atmosphere and water: knowledge id → view loader (each view its own chunk). */
 export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = {

@@ -1,4 +1,4 @@
-import type { SimulationLoader } from '../../data/simulationRegistry';
+import type { SimulationLoader } from '../registryTypes';
 
 /** Earth motion and sky: knowledge id → view loader (each view its own chunk). */
 export const earthMotionViews: Readonly<Record<string, SimulationLoader>> = {

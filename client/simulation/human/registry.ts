@@ -1,4 +1,4 @@
-import type { SimulationLoader } from '../../data/simulationRegistry';
+import type { SimulationLoader } from '../registryTypes';
 
 const regional: SimulationLoader = () => import('./regional-development/RegionalDevelopmentSimulation');
 const resources: SimulationLoader = () => import('./resource-environment/ResourceEnvironmentSimulation');

@@ -1,4 +1,4 @@
-import type { SimulationLoader } from '../../data/simulationRegistry';
+import type { SimulationLoader } from '../registryTypes';
 
 const topic: SimulationLoader = () => import('./topic/GenericTopicSimulation');
 const natural: SimulationLoader = () => import('./natural/NaturalProcessLabSimulation');

@@ -1,4 +1,4 @@
-import type { SimulationLoader } from '../../data/simulationRegistry';
+import type { SimulationLoader } from '../registryTypes';
 
 /** Landforms: knowledge id → view loader (each view its own chunk). */
 export const landformViews: Readonly<Record<string, SimulationLoader>> = {

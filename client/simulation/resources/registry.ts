@@ -1,0 +1,4 @@
+import type { SimulationLoader } from '../registryTypes';
+
+/** Resources, security and cooperation: knowledge id → view loader (each view its own chunk). */
+export const resourceViews: Readonly<Record<string, SimulationLoader>> = {};
