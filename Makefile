@@ -57,6 +57,8 @@ run: build
 # Builds, runs every suite, then one summary line "N passed, N failed" over
 # all of them; a failed build ends in that line too. `make test-only` skips
 # the build. E2E_PORT=... SMOKE_PORT=... run the tests' hosts off port 8080.
+# A committed .only, an empty suite or a skip not on tools/allowed-skips.txt
+# fails it; E2E_ORIGIN and QUARNEL_BIN from the shell are not used.
 test:
 	+tools/run-tests.sh
 
