@@ -27,11 +27,18 @@ describe('earth-motion pictures as drawn in the browser', () => {
     await page.keyboard.press('End');
     for (let k = 0; k < 3; k += 1) {
       const cards = await side.locator('li').allInnerTexts();
+      const judged = [];
       for (const city of await drawnCities(side)) {
-        const card = cards.find((text) => text.includes(city.name)) ?? '';
+        expect(city.x, city.name).toSatisfy(Number.isFinite);
+        const card = cards.find((text) => text.includes(city.name));
+        expect(card, city.name).toBeDefined();
         // The Sun is on the left; the terminator is the vertical through the centre (x = 150), through both poles.
-        if (Math.abs(city.x - 150) > 0.5) expect(card.includes('白昼')).toBe(city.x < 150);
+        if (Math.abs(city.x - 150) <= 0.5) continue;
+        expect(card?.includes('白昼'), city.name).toBe(city.x < 150);
+        judged.push(city.name);
       }
+      // A lost marker or circle must not leave an instant with nothing judged.
+      expect(judged.length, `instant ${k}`).toBeGreaterThan(0);
       await view.getByRole('button', { name: '播放', exact: true }).click();
       await runTimers(page, 600);
       await view.getByRole('button', { name: '暂停', exact: true }).click();
@@ -49,11 +56,16 @@ describe('earth-motion pictures as drawn in the browser', () => {
     await view.getByLabel('自转速度').focus();
     await page.keyboard.press('End');
     for (let k = 0; k < 3; k += 1) {
+      const judged = [];
       for (const city of await drawnCities(view)) {
+        expect(city.x, city.name).toSatisfy(Number.isFinite);
         const card = await cards.getByRole('button', { name: new RegExp(city.name) }).innerText();
         // The Sun is on the right of the globe's centre.
-        if (Math.abs(city.x) > 0.5) expect(card.includes('昼半球')).toBe(city.x > 0);
+        if (Math.abs(city.x) <= 0.5) continue;
+        expect(card.includes('昼半球'), city.name).toBe(city.x > 0);
+        judged.push(city.name);
       }
+      expect(judged.length, `instant ${k}`).toBeGreaterThan(0);
       await view.getByRole('button', { name: '播放动画' }).click();
       await runTimers(page, 1_000);
       await view.getByRole('button', { name: '暂停动画' }).click();

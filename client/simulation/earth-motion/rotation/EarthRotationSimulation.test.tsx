@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { SimulationContext, type SimulationContextValue } from '../../SimulationContext';
 import EarthRotationSimulation from './EarthRotationSimulation';
+import { poleTurnTransform } from './model';
 
 function renderIn(value: SimulationContextValue) {
   return render(
@@ -35,7 +36,7 @@ describe('EarthRotationSimulation', () => {
   });
 
   it('turns 6° per 40 ms tick at speed 5 once play is pressed, not before', () => {
-    renderIn(course);
+    const { container } = renderIn(course);
     const slider = screen.getByLabelText('旋转速度：1x');
     fireEvent.change(slider, { target: { value: '5' } });
     expect(screen.getByLabelText('旋转速度：5x')).toBeInTheDocument();
@@ -49,6 +50,8 @@ describe('EarthRotationSimulation', () => {
     expect(screen.getByText('直射 -6°')).toBeInTheDocument();
     // 6° is 24 minutes of local time
     expect(screen.getByText('12:24 · 白昼')).toBeInTheDocument();
+    // The view from above the pole turns by the model's tested transform.
+    expect(container.querySelector('[data-pole-turn]')?.getAttribute('transform')).toBe(poleTurnTransform(6));
 
     fireEvent.click(screen.getByRole('button', { name: '暂停' }));
     act(() => vi.advanceTimersByTime(400));

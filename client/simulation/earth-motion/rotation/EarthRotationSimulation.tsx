@@ -18,6 +18,7 @@ import {
   TICK_MS,
   advanceAngle,
   cityStates,
+  poleTurnTransform,
   rotationDefaults,
   rotationMetrics,
   rotationTexts,
@@ -240,8 +241,8 @@ function NorthPolePanel({ angle }: { angle: number }) {
       <svg viewBox="0 0 260 260" width={192} height={192} className="mt-2" role="img" aria-label="从北极上空看地球逆时针转动">
         <PoleBack ids={ids} />
         <g clipPath={`url(#${ids.clip})`} transform={`translate(${POLE_CENTER} ${POLE_CENTER})`}>
-          {/* From above the pole the Earth's turn is a turn of the picture: counter-clockwise, −a in SVG's y-down degrees. */}
-          <g transform={`rotate(${-angle})`}>
+          {/* From above the pole the Earth's turn is a turn of the picture: counter-clockwise. */}
+          <g data-pole-turn transform={poleTurnTransform(angle)}>
             <PoleLand />
           </g>
         </g>

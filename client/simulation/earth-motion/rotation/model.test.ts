@@ -12,7 +12,7 @@ import {
   cityStates,
   phaseOf,
   POLE_LAND,
-  poleTurn,
+  poleTurnTransform,
   rotationDefaults,
   rotationMetrics,
   sideSurface,
@@ -158,14 +158,15 @@ describe('view from above the North Pole', () => {
     expect(later.y).toBeGreaterThan(0);
   });
 
-  it('turns the drawing from above the pole exactly as the Earth turns, so the start drawing can be rotated', () => {
+  it('turns the drawing from above the pole exactly as the Earth turns, through the transform the view draws with', () => {
     for (const angle of [0, 30, 123, 250]) {
+      // The view turns the start drawing by this SVG matrix.
+      const [a, b, c, d, e, f] = poleTurnTransform(angle).slice('matrix('.length, -1).split(' ').map(Number);
       for (const [lat, h] of [[40, 0], [60, 100], [20, -75]]) {
         const start = toScreen(surfacePoint(POLE_FRAME, lat, h), 96);
         const turned = toScreen(surfacePoint(POLE_FRAME, lat, h + angle), 96);
-        const rotated = poleTurn(start, angle);
-        expect(rotated.x).toBeCloseTo(turned.x, 9);
-        expect(rotated.y).toBeCloseTo(turned.y, 9);
+        expect(a * start.x + c * start.y + e).toBeCloseTo(turned.x, 9);
+        expect(b * start.x + d * start.y + f).toBeCloseTo(turned.y, 9);
       }
     }
     expect(POLE_LAND.some((d) => d !== null)).toBe(true);

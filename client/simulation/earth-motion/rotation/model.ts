@@ -234,3 +234,10 @@ export function poleTurn(point: ScreenPoint, angle: number): ScreenPoint {
   const t = (angle * Math.PI) / 180;
   return { x: point.x * Math.cos(t) + point.y * Math.sin(t), y: -point.x * Math.sin(t) + point.y * Math.cos(t) };
 }
+
+/** The SVG transform that turns the view from above the pole by poleTurn: its matrix holds the turned unit vectors. */
+export function poleTurnTransform(angle: number): string {
+  const ex = poleTurn({ x: 1, y: 0 }, angle);
+  const ey = poleTurn({ x: 0, y: 1 }, angle);
+  return `matrix(${ex.x} ${ex.y} ${ey.x} ${ey.y} 0 0)`;
+}
