@@ -1,48 +1,91 @@
 import { describe, expect, it } from 'vitest';
-import { DEBRIS_PATH, MOUNTAIN, RISK_DEFAULTS, houses, riskIndex, riskText } from './model';
+import {
+  FLOW_MAX_TOE_X,
+  HOUSE_START_X,
+  RISK_DEFAULTS,
+  TERRAIN,
+  debrisFlow,
+  groundZ,
+  houses,
+  riskIndex,
+  riskLevel,
+  riskText,
+  type RiskInputs,
+  type RiskKey,
+} from './model';
 
-describe('disaster risk', () => {
-  it.each([
-    [RISK_DEFAULTS, '57'],
-    [{ hazard: 100, exposure: 100, capacity: 0 }, '100'],
-    [{ hazard: 0, exposure: 0, capacity: 100 }, '0'],
-  ])('scores %o as %s', (inputs, text) => expect(riskText(inputs)).toBe(text));
+const LEVELS = [0, 10, 35, 50, 80, 100];
+const grid = (): RiskInputs[] =>
+  LEVELS.flatMap((hazard) => LEVELS.flatMap((exposure) => LEVELS.flatMap((vulnerability) => LEVELS.map((capacity) => ({ hazard, exposure, vulnerability, capacity })))));
 
-  it('keeps the unrounded score for the default inputs', () => expect(riskIndex(RISK_DEFAULTS)).toBeCloseTo(56.66, 2));
+describe('disaster risk index', () => {
+  it('is 0 without a hazard and without exposure, whatever the other factors', () => {
+    for (const inputs of grid()) {
+      if (inputs.hazard === 0 || inputs.exposure === 0) expect(riskIndex(inputs), JSON.stringify(inputs)).toBe(0);
+    }
+    expect(riskText({ hazard: 0, exposure: 0, vulnerability: 0, capacity: 0 })).toBe('0');
+    expect(riskLevel(0)).toBe('无风险');
+  });
 
-  it('rises with hazard and exposure and falls with capacity', () => {
-    const base = riskIndex({ hazard: 50, exposure: 50, capacity: 50 });
-    expect(riskIndex({ hazard: 60, exposure: 50, capacity: 50 })).toBeGreaterThan(base);
-    expect(riskIndex({ hazard: 50, exposure: 60, capacity: 50 })).toBeGreaterThan(base);
-    expect(riskIndex({ hazard: 50, exposure: 50, capacity: 60 })).toBeLessThan(base);
+  it.each<[RiskKey, 1 | -1]>([
+    ['hazard', 1],
+    ['exposure', 1],
+    ['vulnerability', 1],
+    ['capacity', -1],
+  ])('moves with %s in direction %d and stays within 0-100', (key, sign) => {
+    for (const inputs of grid()) {
+      const lower = riskIndex(inputs);
+      const higher = riskIndex({ ...inputs, [key]: Math.min(100, inputs[key] + 10) });
+      expect(sign * (higher - lower), JSON.stringify(inputs)).toBeGreaterThanOrEqual(0);
+      expect(lower).toBeGreaterThanOrEqual(0);
+      expect(lower).toBeLessThanOrEqual(100);
+    }
+    // Strictly so where the other factors are present.
+    const mid: RiskInputs = { hazard: 50, exposure: 50, vulnerability: 50, capacity: 50 };
+    expect(sign * (riskIndex({ ...mid, [key]: 60 }) - riskIndex(mid))).toBeGreaterThan(0);
+  });
+
+  it('reaches 100 only with full hazard, exposure and vulnerability and no capacity; capacity never removes all risk', () => {
+    expect(riskIndex({ hazard: 100, exposure: 100, vulnerability: 100, capacity: 0 })).toBe(100);
+    expect(riskIndex({ hazard: 100, exposure: 100, vulnerability: 100, capacity: 100 })).toBeGreaterThan(0);
+    expect(riskText(RISK_DEFAULTS)).toBe('18');
+  });
+});
+
+describe('disaster scene', () => {
+  it('runs the debris flow on the ground, downhill from its source, and stops short of the houses', () => {
+    expect(debrisFlow(0)).toBeNull();
+    for (const hazard of [1, 30, 70, 100]) {
+      const flow = debrisFlow(hazard)!;
+      flow.bed.forEach((p, i) => {
+        expect(p.z).toBeCloseTo(groundZ(p.x), 9);
+        expect(flow.top[i].z).toBeGreaterThanOrEqual(p.z);
+        expect(flow.top[i].z - p.z).toBeLessThanOrEqual(flow.depth + 1e-9);
+        if (i > 0) {
+          expect(p.x).toBeGreaterThan(flow.bed[i - 1].x);
+          expect(p.z).toBeLessThanOrEqual(flow.bed[i - 1].z);
+        }
+      });
+      expect(flow.bed[flow.bed.length - 1].x).toBeLessThanOrEqual(FLOW_MAX_TOE_X);
+    }
+    expect(FLOW_MAX_TOE_X).toBeLessThan(HOUSE_START_X);
+    expect(debrisFlow(100)!.bed.at(-1)!.x).toBeGreaterThan(debrisFlow(30)!.bed.at(-1)!.x);
   });
 
   it.each([
-    [5, 0],
-    [6, 1],
+    [0, 0],
+    [5, 1],
+    [12.5, 1],
     [58, 5],
     [100, 8],
-  ])('draws %d %% exposure as %d houses in rows of four', (exposure, count) => {
-    const h = houses(exposure);
-    expect(h).toHaveLength(count);
-    h.forEach((p, i) => expect(p).toEqual({ x: 430 + 54 * (i % 4), y: 330 - 38 * Math.floor(i / 4) }));
-  });
-
-  it('runs the debris flow downhill from the summit, on the mountain, toward the settlement', () => {
-    const nums = DEBRIS_PATH.match(/-?\d+(\.\d+)?/g)!.map(Number);
-    const points = [];
-    for (let i = 0; i < nums.length; i += 2) points.push({ x: nums[i], y: nums[i + 1] });
-    const start = points[0];
-    const end = points[points.length - 1];
-    expect(Math.abs(start.x - MOUNTAIN.summit.x)).toBeLessThan(10);
-    expect(start.y).toBeGreaterThanOrEqual(MOUNTAIN.summit.y);
-    // End points of the segments descend (y grows downward) and head for the houses.
-    const ends = [points[0], points[3], points[points.length - 1]];
-    expect(ends[1].y).toBeGreaterThan(ends[0].y);
-    expect(end.x).toBeGreaterThan(MOUNTAIN.right.x);
-    expect(end.x).toBeLessThan(430);
-    // The start lies inside the mountain's outline, below its right flank.
-    const flankY = (x: number) => MOUNTAIN.summit.y + ((x - MOUNTAIN.summit.x) * (MOUNTAIN.right.y - MOUNTAIN.summit.y)) / (MOUNTAIN.right.x - MOUNTAIN.summit.x);
-    expect(points[3].y).toBeGreaterThanOrEqual(flankY(points[3].x) - 1);
+  ])('draws exposure %d (%) as %d houses standing side by side on the ground', (exposure, count) => {
+    const row = houses(exposure);
+    expect(row).toHaveLength(count);
+    row.forEach((h, i) => {
+      expect(h.z).toBe(groundZ(h.x));
+      expect(groundZ(h.x + h.width)).toBe(h.z);
+      if (i > 0) expect(h.x).toBeGreaterThan(row[i - 1].x + row[i - 1].width);
+    });
+    expect(Math.max(0, ...row.map((h) => h.x + h.width))).toBeLessThanOrEqual(TERRAIN.at(-1)![0]);
   });
 });
