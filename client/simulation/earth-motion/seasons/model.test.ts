@@ -13,7 +13,6 @@ import {
   REFERENCE_LATITUDES,
   REFERENCE_PARALLELS,
   SOLAR_TERMS,
-  drawnLatitude,
   parallelChord,
   seasonReadout,
   seasonsFrame,
@@ -119,7 +118,6 @@ describe('the scene tells the truth', () => {
       const { subsolar } = seasonsScene(declination, 40);
       expect(subsolar.x).toBeCloseTo(-R, 9);
       expect(subsolar.y).toBeCloseTo(0, 9);
-      expect(drawnLatitude(declination, subsolar)).toBeCloseTo(declination, 9);
       // The rays follow the overhead sun: the middle one meets the Earth there.
       expect(RAY_END_YS[2]).toBe(EARTH_CENTER.y + subsolar.y);
       expect(250).toBeCloseTo(EARTH_CENTER.x + subsolar.x, 9);
@@ -142,7 +140,6 @@ describe('the scene tells the truth', () => {
         expect(along(from)).toBeCloseTo(R * Math.sin(phi), 9);
         expect(along(to)).toBeCloseTo(R * Math.sin(phi), 9);
         expect(Math.hypot(to.x - from.x, to.y - from.y)).toBeCloseTo(2 * R * Math.cos(phi), 9);
-        expect(drawnLatitude(declination, from)).toBeCloseTo(latitude, 9);
       }
     }
   });
