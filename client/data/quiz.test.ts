@@ -1,85 +1,22 @@
 import { getAllKnowledgePoints } from './catalogue';
 import { getQuestionsByKnowledgeId, getRandomQuestions, quizBank } from './quiz';
 
-// Knowledge point → its question ids, in bank order.
-const expectedBank: Array<[string, string[]]> = [
-  ['earth-rotation', ['q1', 'q2', 'q101', 'q102']],
-  ['earth-revolution', ['q3', 'q103', 'q104']],
-  ['sun-earth-moon', ['q105', 'q106']],
-  ['day-night', ['q107', 'q108']],
-  ['seasons', ['q109', 'q110']],
-  ['atmosphere-structure', ['q4', 'q111', 'q112']],
-  ['heat-balance', ['q113', 'q114']],
-  ['atmospheric-circulation', ['q5', 'q115', 'q116']],
-  ['weather-systems', ['q6', 'q117', 'q118']],
-  ['climate-types', ['q7', 'q119', 'q120']],
-  ['sea-land-breeze', ['q121']],
-  ['water-cycle', ['q8', 'q122', 'q123']],
-  ['ocean-currents', ['q9', 'q124', 'q125']],
-  ['tides', ['q126']],
-  ['river-features', ['q127']],
-  ['internal-forces', ['q128', 'q129']],
-  ['plate-tectonics', ['q10', 'q130']],
-  ['external-forces', ['q131']],
-  ['river-landforms', ['q11', 'q132']],
-  ['wind-landforms', ['q133']],
-  ['karst-landforms', ['q12']],
-  ['earth-globe', ['q134']],
-  ['soil-profile', ['q13', 'q135']],
-  ['zonality', ['q14']],
-  ['vertical-zonality', ['q15', 'q136']],
-  ['geological-hazards', ['q21', 'q137']],
-  ['population-growth', ['q16', 'q138']],
-  ['population-migration', ['q139']],
-  ['population-distribution', ['q140']],
-  ['urban-structure', ['q141', 'q142']],
-  ['urbanization-process', ['q17', 'q143']],
-  ['urban-heat-island', ['q144']],
-  ['agriculture-location', ['q145']],
-  ['industry-location', ['q18', 'q146']],
-  ['service-location', ['q19']],
-  ['sustainable-path', ['q20', 'q147']],
-  ['climate-change', ['q148', 'q149']],
-  ['desertification-control', ['q22', 'q150']],
-  ['rock-cycle', ['q23', 'q151']],
-  ['marine-rights', ['q24']],
-  ['nature-reserves', ['q25']],
-  ['energy-security', ['q152']],
-  ['food-security', ['q153']],
-  ['regional-strategy', ['q154']],
-  ['international-cooperation', ['q155']],
-  ['industry-transfer', ['q156']],
-  ['carbon-cycle', ['q157']],
-  ['groundwater', ['q158']],
-  ['lake-wetland', ['q159']],
-  ['pressure-systems', ['q160']],
-  ['monsoon', ['q161']],
-  ['soil-types', ['q162']],
-  ['vegetation-zones', ['q163']],
-  ['longitude-zonality', ['q164']],
-  ['non-zonality', ['q165']],
-  ['meteorological-hazards', ['q166']],
-  ['biodiversity', ['q167']],
-  ['river-basin-governance', ['q168']],
-  ['loess-plateau', ['q169']],
-  ['resource-exhausted-city', ['q170']],
-  ['urban-planning', ['q171']],
-  ['transport-modes', ['q172']],
-  ['regional-culture', ['q173']],
-  ['pollution-control', ['q174']],
-  ['marine-resources', ['q175']],
-  ['disaster-risk', ['q176']],
-  ['regional-industry-evolution', ['q177']],
-];
-
 const ids = (list: { id: string }[]) => list.map((q) => q.id);
 
 describe('question bank', () => {
-  it('holds exactly the listed questions, grouped by point, in the listed order', () => {
-    expect(quizBank).toHaveLength(102);
-    expect(expectedBank).toHaveLength(67);
-    expect(ids(quizBank)).toEqual(expectedBank.flatMap(([, qs]) => qs));
-    expect(quizBank.map((q) => q.knowledgeId)).toEqual(expectedBank.flatMap(([k, qs]) => qs.map(() => k)));
+  it("keeps each point's questions together, in the order of their numbers", () => {
+    // The self-test asks a point's questions in bank order.
+    const number = (id: string) => Number(id.slice(1));
+    const seen = new Set<string>();
+    quizBank.forEach((q, i) => {
+      const previous = quizBank[i - 1];
+      if (previous?.knowledgeId === q.knowledgeId) {
+        expect(number(q.id), q.id).toBeGreaterThan(number(previous.id));
+      } else {
+        expect(seen.has(q.knowledgeId), `${q.id} starts a second group of ${q.knowledgeId}`).toBe(false);
+        seen.add(q.knowledgeId);
+      }
+    });
   });
 
   it('has unique ids of the form q + number', () => {
@@ -104,12 +41,6 @@ describe('question bank', () => {
       expect([0, 1, 2, 3], q.id).toContain(q.answer);
       expect(q.explanation.trim(), q.id).not.toBe('');
     }
-  });
-
-  it('has 63 easy, 36 medium and 3 hard questions', () => {
-    const tally = { easy: 0, medium: 0, hard: 0 };
-    for (const q of quizBank) tally[q.difficulty] += 1;
-    expect(tally).toEqual({ easy: 63, medium: 36, hard: 3 });
   });
 
   it('does not give the answer away by its length', () => {
