@@ -51,7 +51,7 @@ export default function EarthPage() {
               <div className="flex items-center gap-2">
                 <span className="h-3 w-3 rounded-full ring-1 ring-slate-400/50" style={{ background: layer.cardColor }} aria-hidden="true" />
                 <h3 className="font-bold text-[var(--text-primary)]">{layer.name}</h3>
-                <span className="ml-auto rounded-full bg-[var(--bg-tertiary)] px-2 py-0.5 text-[11px] text-[var(--text-secondary)]">{layer.cardState}</span>
+                <span className="ml-auto rounded-full bg-[var(--bg-tertiary)] px-2 py-0.5 text-xs text-[var(--text-secondary)]">{layer.cardState}</span>
               </div>
               <p className="mt-2 text-sm">
                 <span className="font-semibold text-[var(--accent)]">{layer.thickness}</span>

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { AnimatePresence, motion, useReducedMotion } from 'framer-motion';
 import { Ruler, Scale, Sun } from 'lucide-react';
 import { FigurePanel, PlanetHeader } from './PlanetParts';
-import { PLANETS, SOLAR_FIGURES, SUN_SIZE_LABEL, distanceBars, sizeBars, volumeText } from './solar/model';
+import { KNOWN_PLANET_MOONS_ROUNDED, PLANETS, SOLAR_FIGURES, SUN_BAR, distanceBars, sizeBars, volumeText } from './solar/model';
 import { SolarViewer } from './solar/SolarViewer';
 
 /** The solar system as a 3D model, with planet cards, figures and a true-proportion comparison. */
@@ -16,7 +16,7 @@ export default function SolarSystemPage() {
         icon={Sun}
         caption="Solar System"
         heading="太阳系"
-        line="1恒星 · 8大行星 · 5颗矮行星 · 200+卫星 · 小行星带 · 柯伊伯带 · 奥尔特云"
+        line={`1恒星 · 8大行星 · 5颗矮行星 · ${KNOWN_PLANET_MOONS_ROUNDED}+卫星 · 小行星带 · 柯伊伯带 · 奥尔特云`}
         wash="bg-gradient-to-br from-amber-50 via-white to-orange-50 dark:from-amber-950/50 dark:via-slate-900 dark:to-orange-950/30"
       />
       <div className="mx-auto mt-8 max-w-7xl space-y-8 px-4 sm:px-6 lg:px-8">
@@ -48,7 +48,7 @@ export default function SolarSystemPage() {
                 <div className="flex items-center gap-2">
                   <span className="h-3 w-3 rounded-full" style={{ background: p.color }} aria-hidden="true" />
                   <h3 className="font-bold text-[var(--text-primary)]">{p.name}</h3>
-                  <span className="ml-auto rounded-full bg-[var(--bg-tertiary)] px-2 py-0.5 text-[11px] text-[var(--text-secondary)]">{p.type}</span>
+                  <span className="ml-auto rounded-full bg-[var(--bg-tertiary)] px-2 py-0.5 text-xs text-[var(--text-secondary)]">{p.type}</span>
                 </div>
                 <p className="mt-2 text-sm leading-relaxed text-[var(--text-secondary)]">{p.cardInfo}</p>
               </li>
@@ -67,7 +67,8 @@ function Bar({ name, color, widthPercent, label }: { name: string; color: string
     <li className="grid grid-cols-[3.5rem_1fr] items-center gap-3 text-sm">
       <span className="text-[var(--text-primary)]">{name}</span>
       <div>
-        <div className="h-3 rounded-full" style={{ width: `${widthPercent}%`, background: color }} />
+        {/* A few pixels at least, so that Mercury's 0.35 % of the Sun still shows. */}
+        <div className="h-3 rounded-full" style={{ width: `${widthPercent}%`, minWidth: '3px', background: color }} />
         <div className="mt-0.5 text-xs text-[var(--text-secondary)]">{label}</div>
       </div>
     </li>
@@ -82,14 +83,12 @@ function ComparisonPanel() {
         行星真实大小与距离比例对比
       </h3>
       <div>
-        <h4 className="text-sm font-semibold text-[var(--text-secondary)]">大小对比 (直径)</h4>
+        <h4 className="text-sm font-semibold text-[var(--text-secondary)]">大小对比 (平均直径，与太阳同一比例)</h4>
         <ul className="mt-3 space-y-2">
+          <Bar {...SUN_BAR} />
           {sizeBars().map((bar) => (
             <Bar key={bar.name} {...bar} />
           ))}
-        </ul>
-        <ul className="mt-3 border-t border-[var(--border-color)] pt-3">
-          <Bar name="太阳" color="#f59e0b" widthPercent={100} label={SUN_SIZE_LABEL} />
         </ul>
       </div>
       <div>

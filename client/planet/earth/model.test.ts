@@ -40,6 +40,13 @@ describe('interior layers', () => {
     expect(tempRange(LAYERS[1].temp)[1]).toBeLessThan(3700);
   });
 
+  it('gives the inner core the radius it is drawn with, and its spin as an open question', () => {
+    const inner = LAYERS[LAYERS.length - 1];
+    const stated = Number(inner.thickness.match(/\d+/)?.[0]);
+    expect(Math.abs(stated - inner.outer * 6371)).toBeLessThan(0.01 * stated);
+    expect(inner.cardText).toContain('争议');
+  });
+
   it('shows the upper mantle’s facts', () => {
     expect(LAYERS[1]).toMatchObject({ name: '上地幔', state: '固态+软流层', thickness: '~700km' });
   });

@@ -65,10 +65,10 @@ export const LAYERS: readonly Layer[] = [
   },
   {
     name: '内核', outer: INNER_CORE_RADIUS_KM / EARTH_RADIUS_KM, inner: 0, color: 0xffffff, roughness: 0.1, metalness: 0.9, emissive: 0xffffff,
-    thickness: '半径~1300km', temp: '~5500°C', state: '固态铁镍',
+    thickness: `半径~${Math.round(INNER_CORE_RADIUS_KM / 10) * 10}km`, temp: '~5500°C', state: '固态铁镍',
     desc: '极高压(360万大气压)下铁镍合金呈固态。温度接近太阳表面。',
     cardColor: '#ffffff', cardState: '固态铁镍',
-    cardText: '极高压(360万大气压)下铁镍合金呈固态。温度接近太阳表面。内核旋转速度略快于地幔。',
+    cardText: '极高压(360万大气压)下铁镍合金呈固态。温度接近太阳表面。内核与地幔的自转快慢是否不同尚有争议，地震波观测显示这种差异可能随数十年变化。',
   },
 ];
 

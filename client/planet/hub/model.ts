@@ -57,7 +57,7 @@ export const TASKS: readonly ExplorationTask[] = [
   { id: 'task_5', title: '气候侦探', description: '对比12个城市的真实气候数据，识别气候类型分布规律', reward: '气候学家徽章' },
   { id: 'task_6', title: '太阳系漫游', description: '在太阳系模块中，验证开普勒第三定律(周期²∝半长轴³)', reward: '天文学家徽章' },
   { id: 'task_7', title: '地球内部探索', description: '点击地球圈层，了解P波和S波传播差异', reward: '地球物理学家徽章' },
-  { id: 'task_8', title: '宇宙尺度体验', description: '使用尺度对比器，从地球到可观测宇宙感受尺度跨越', reward: '宇宙学家徽章' },
+  { id: 'task_8', title: '宇宙尺度体验', description: '在太阳系模型中依次切换“真实大小”与“真实距离”，再打开银河系页面，从地球到银河系感受尺度跨越', reward: '宇宙学家徽章' },
   { id: 'task_9', title: '错题本复习', description: '复习错题本中的5道错题', reward: '学习达人徽章' },
   { id: 'task_10', title: '展览路线完成', description: '完成一条展览路线(城市化/产业转移/一带一路)', reward: '路线规划师徽章' },
 ];

@@ -79,7 +79,7 @@ export function SolarViewer() {
           />
         </div>
 
-        <p className="absolute bottom-14 left-3 right-3 text-[11px] text-slate-400">{SCALE_MODE_NOTES[settings.mode]}</p>
+        <p className="absolute bottom-14 left-3 right-3 text-xs text-slate-400">{SCALE_MODE_NOTES[settings.mode]}</p>
 
         <div className="absolute bottom-3 left-3 right-3 flex gap-1.5 overflow-x-auto" role="group" aria-label="选择行星">
           {PLANETS.map((p, i) => (
@@ -124,34 +124,34 @@ function FactPanel({ planet }: { planet: Planet }) {
       <div className="flex items-center gap-2">
         <span className="h-3 w-3 rounded-full" style={{ background: planet.color }} aria-hidden="true" />
         <h2 className="font-bold">{planet.name}</h2>
-        <span className="rounded-full bg-white/10 px-2 py-0.5 text-[11px] text-slate-300">{planet.type}</span>
+        <span className="rounded-full bg-white/10 px-2 py-0.5 text-xs text-slate-300">{planet.type}</span>
       </div>
       <p className="mt-2 text-xs leading-relaxed text-slate-300">{planet.info}</p>
       <dl className="mt-3 grid grid-cols-2 gap-2">
         {cells.map(([label, value]) => (
           <div key={label} className="flex flex-col-reverse rounded-lg bg-white/5 p-2">
             <dd className="text-xs font-semibold">{value}</dd>
-            <dt className="text-[11px] text-slate-400">{label}</dt>
+            <dt className="text-xs text-slate-400">{label}</dt>
           </div>
         ))}
       </dl>
       {moons.length > 0 ? (
         <div className="mt-3">
-          <div className="text-[11px] text-slate-400">主要卫星</div>
+          <div className="text-xs text-slate-400">主要卫星</div>
           <ul className="mt-1 flex flex-wrap gap-1">
             {moons.map((m) => (
-              <li key={m.name} className="rounded-full bg-white/10 px-2 py-0.5 text-[11px]">
+              <li key={m.name} className="rounded-full bg-white/10 px-2 py-0.5 text-xs">
                 {m.name}
               </li>
             ))}
           </ul>
         </div>
       ) : null}
-      <div className="mt-3 rounded-lg bg-cyan-400/10 p-2 text-[11px] leading-relaxed text-cyan-100">
+      <div className="mt-3 rounded-lg bg-cyan-400/10 p-2 text-xs leading-relaxed text-cyan-100">
         <div className="font-semibold">开普勒第一定律</div>
         {keplerFirstLawText(planet.eccentricity)}
       </div>
-      <div className="mt-2 rounded-lg bg-amber-400/10 p-2 text-[11px] leading-relaxed text-amber-100">
+      <div className="mt-2 rounded-lg bg-amber-400/10 p-2 text-xs leading-relaxed text-amber-100">
         <div className="font-semibold">开普勒第三定律</div>
         {keplerText(planet)}（T以年、a以AU计，各行星都约为1）。示意模式的轨道距离不按比例，切换到“真实距离”可对照轨道大小。
       </div>

@@ -4,7 +4,11 @@ import {
   PLANETS,
   SCALE_MODES,
   SUN_RADIUS_KM,
-  SUN_SIZE_LABEL,
+  KNOWN_PLANET_MOONS,
+  KNOWN_PLANET_MOONS_ROUNDED,
+  SOLAR_FIGURES,
+  SUN_BAR,
+  axisRatio,
   UNITS_PER_AU,
   YEARS_PER_FRAME,
   beltRadii,
@@ -101,8 +105,11 @@ describe('planet motion', () => {
 });
 
 describe('sizes', () => {
-  it.each(SCALE_MODES)('draws the Sun larger than every planet (%s)', (mode) => {
-    for (const p of PLANETS) expect(sunSize(mode)).toBeGreaterThan(bodySize(mode, p.radiusKm));
+  it.each(SCALE_MODES)('draws the Sun larger than every planet, rings included (%s)', (mode) => {
+    for (const p of PLANETS) {
+      expect(sunSize(mode)).toBeGreaterThan(bodySize(mode, p.radiusKm));
+      expect(sunSize(mode)).toBeGreaterThan(planetEdge(mode, p));
+    }
   });
 
   it.each(SCALE_MODES)('keeps the planets’ size order (%s)', (mode) => {
@@ -201,11 +208,14 @@ describe('texts and comparison bars', () => {
     expect(byName('地球').dayLength).toBe('23小时56分');
   });
 
-  it.each([
-    [0.2056, '偏心率=0.2056，轨道较扁。'],
-    [0.0167, '偏心率=0.0167，轨道接近圆形。'],
-  ])('describes eccentricity %f', (e, ending) => {
-    expect(keplerFirstLawText(e).endsWith(ending)).toBe(true);
+  it('calls every planet’s orbit near-circular, with its b/a and the Sun’s offset from the centre', () => {
+    for (const p of PLANETS) {
+      expect(axisRatio(p.eccentricity)).toBeGreaterThan(0.97);
+      expect(keplerFirstLawText(p.eccentricity)).toContain('轨道接近圆形');
+      expect(keplerFirstLawText(p.eccentricity)).not.toContain('较扁');
+    }
+    expect(keplerFirstLawText(0.2056)).toContain('b/a=0.979');
+    expect(keplerFirstLawText(0.2056)).toContain('太阳偏离椭圆中心20.6%个半长轴');
   });
 
   it('labels the distance bars in AU and millions of km, the inner two at the 3 % minimum', () => {
@@ -217,11 +227,23 @@ describe('texts and comparison bars', () => {
     expect(bars[7].widthPercent).toBe(100);
   });
 
-  it('labels the size bars with diameters', () => {
+  it('draws the size bars on the Sun’s scale: the Sun’s bar is the longest, Jupiter’s a tenth of it', () => {
     const bars = sizeBars();
-    expect(bars[2].label).toBe('直径 12,742 km');
-    expect(bars[4].widthPercent).toBe(100);
-    expect(SUN_SIZE_LABEL).toBe('直径 1,392,680 km');
+    expect(bars[2].label).toBe('平均直径 12,742 km');
+    expect(SUN_BAR.label).toBe('平均直径 1,392,680 km');
+    for (const bar of bars) expect(bar.widthPercent).toBeLessThan(SUN_BAR.widthPercent);
+    expect(bars[4].widthPercent / SUN_BAR.widthPercent).toBeCloseTo(69911 / SUN_RADIUS_KM, 9);
+  });
+
+  it('names the equatorial diameter in the fact panel, so it may differ from the mean diameter of the bars', () => {
+    for (const p of PLANETS) expect(p.realDiameter).toMatch(/\(赤道\)$/);
+  });
+
+  it('counts the known moons the same way in the planet rows and the figures', () => {
+    expect(KNOWN_PLANET_MOONS).toBeGreaterThanOrEqual(KNOWN_PLANET_MOONS_ROUNDED);
+    expect(SOLAR_FIGURES.find(([k]) => k === '行星的已知卫星')?.[1]).toBe(`${KNOWN_PLANET_MOONS_ROUNDED}+颗`);
+    expect(byName('土星').moonsCount).toBeGreaterThan(270);
+    expect(byName('土星').cardInfo).toContain(`${byName('土星').moonsCount}颗已知卫星`);
   });
 
   it('gives the volumes in Earths', () => {

@@ -61,14 +61,14 @@ const deg = Math.PI / 180;
 export const PLANETS: readonly Planet[] = [
   {
     name: '水星', axialTilt: 0.03, color: '#b0b0b0', semiMajor: 0.38, eccentricity: 0.2056, period: 0.24, inclination: 7, type: '类地行星', ring: null,
-    radiusKm: 2439.7, distanceKm: 57_900_000, realDiameter: '4,879km', realDistance: '5,790万km(0.39AU)', mass: '3.30×10²³kg',
+    radiusKm: 2439.7, distanceKm: 57_900_000, realDiameter: '4,879km(赤道)', realDistance: '5,790万km(0.39AU)', mass: '3.30×10²³kg',
     dayLength: '58.6天', yearLength: '88天', moonsCount: 0,
     info: '距太阳最近，无大气层，表面温差极大(-180°C~430°C)',
     cardInfo: '距太阳最近(0.39AU)，表面温差极大(-180~430°C)，无大气层，自转周期59天。',
   },
   {
     name: '金星', axialTilt: 177.4, color: '#e8cda0', semiMajor: 0.67, eccentricity: 0.0068, period: 0.62, inclination: 3.4, type: '类地行星', ring: null,
-    radiusKm: 6051.8, distanceKm: 108_200_000, realDiameter: '12,104km', realDistance: '1.082亿km(0.72AU)', mass: '4.87×10²⁴kg',
+    radiusKm: 6051.8, distanceKm: 108_200_000, realDiameter: '12,104km(赤道)', realDistance: '1.082亿km(0.72AU)', mass: '4.87×10²⁴kg',
     dayLength: '243天(逆)', yearLength: '225天', moonsCount: 0,
     info: '最亮的行星，逆向自转，表面温度~465°C，浓密CO₂大气',
     cardInfo: '逆向自转，表面~465°C，浓密CO₂大气(气压92倍地球)，最亮的行星。',
@@ -76,14 +76,14 @@ export const PLANETS: readonly Planet[] = [
   {
     // The rotation period is the sidereal day (23 h 56 min 4 s), as on the Earth page.
     name: '地球', axialTilt: 23.44, color: '#4a90d9', semiMajor: 0.93, eccentricity: 0.0167, period: 1, inclination: 0, type: '类地行星', ring: null,
-    radiusKm: 6371, distanceKm: 149_600_000, realDiameter: '12,756km', realDistance: '1.496亿km(1AU)', mass: '5.97×10²⁴kg',
+    radiusKm: 6371, distanceKm: 149_600_000, realDiameter: '12,756km(赤道)', realDistance: '1.496亿km(1AU)', mass: '5.97×10²⁴kg',
     dayLength: '23小时56分', yearLength: '365.26天', moonsCount: 1,
     info: '唯一已知存在生命的行星，拥有液态水和适中的温度',
     cardInfo: '距太阳1AU，唯一已知生命行星，拥有液态水和适中的温度，有磁场保护。',
   },
   {
     name: '火星', axialTilt: 25.19, color: '#c1440e', semiMajor: 1.31, eccentricity: 0.0934, period: 1.88, inclination: 1.85, type: '类地行星', ring: null,
-    radiusKm: 3389.5, distanceKm: 227_900_000, realDiameter: '6,792km', realDistance: '2.279亿km(1.52AU)', mass: '6.42×10²³kg',
+    radiusKm: 3389.5, distanceKm: 227_900_000, realDiameter: '6,792km(赤道)', realDistance: '2.279亿km(1.52AU)', mass: '6.42×10²³kg',
     dayLength: '24.6小时', yearLength: '687天', moonsCount: 2,
     info: '红色星球，奥林帕斯山~21km(太阳系最高)，可能存在地下水冰',
     cardInfo: '红色星球，奥林帕斯山~21km(太阳系最高)，可能存在地下水冰和生命痕迹。',
@@ -91,7 +91,7 @@ export const PLANETS: readonly Planet[] = [
   {
     name: '木星', axialTilt: 3.13, color: '#c8b49a', semiMajor: 2.2, eccentricity: 0.0489, period: 11.86, inclination: 1.3, type: '气态巨行星',
     ring: { inner: 1.4, outer: 1.8, opacity: 0.18 },
-    radiusKm: 69911, distanceKm: 778_500_000, realDiameter: '142,984km', realDistance: '7.786亿km(5.20AU)', mass: '1.90×10²⁷kg',
+    radiusKm: 69911, distanceKm: 778_500_000, realDiameter: '142,984km(赤道)', realDistance: '7.786亿km(5.20AU)', mass: '1.90×10²⁷kg',
     dayLength: '9.9小时', yearLength: '11.86年', moonsCount: 95,
     info: '太阳系最大行星，体积是地球的1300倍，有大红斑风暴',
     cardInfo: '太阳系最大，体积=1300个地球，大红斑风暴已持续数百年，有95颗已知卫星。',
@@ -99,15 +99,15 @@ export const PLANETS: readonly Planet[] = [
   {
     name: '土星', axialTilt: 26.73, color: '#e8d191', semiMajor: 3.1, eccentricity: 0.0565, period: 29.46, inclination: 2.49, type: '气态巨行星',
     ring: { inner: 1.24, outer: 2.27, opacity: 0.55 },
-    radiusKm: 58232, distanceKm: 1_434_000_000, realDiameter: '120,536km', realDistance: '14.34亿km(9.58AU)', mass: '5.68×10²⁶kg',
-    dayLength: '10.7小时', yearLength: '29.46年', moonsCount: 146,
-    info: '著名光环系统，密度比水小，有146颗已知卫星(含土卫六)',
-    cardInfo: '著名光环系统，密度比水小(可浮于水面)，有146颗已知卫星(含土卫六)。',
+    radiusKm: 58232, distanceKm: 1_434_000_000, realDiameter: '120,536km(赤道)', realDistance: '14.34亿km(9.58AU)', mass: '5.68×10²⁶kg',
+    dayLength: '10.7小时', yearLength: '29.46年', moonsCount: 274,
+    info: '著名光环系统，密度比水小，有274颗已知卫星(含土卫六)，为行星之最',
+    cardInfo: '著名光环系统，密度比水小(可浮于水面)，有274颗已知卫星(含土卫六)，为行星之最。',
   },
   {
     name: '天王星', axialTilt: 97.77, color: '#7ec8e3', semiMajor: 4.4, eccentricity: 0.0457, period: 84.01, inclination: 0.77, type: '冰巨星',
     ring: { inner: 1.6, outer: 2.0, opacity: 0.3 },
-    radiusKm: 25362, distanceKm: 2_871_000_000, realDiameter: '51,118km', realDistance: '28.71亿km(19.22AU)', mass: '8.68×10²⁵kg',
+    radiusKm: 25362, distanceKm: 2_871_000_000, realDiameter: '51,118km(赤道)', realDistance: '28.71亿km(19.22AU)', mass: '8.68×10²⁵kg',
     dayLength: '17.2小时(逆)', yearLength: '84.01年', moonsCount: 28,
     info: '侧躺自转的行星(轴倾角~98°)，冰巨星',
     cardInfo: '轴倾角~98°侧躺自转，冰巨星，主要由水、甲烷、氨的冰组成。',
@@ -115,7 +115,7 @@ export const PLANETS: readonly Planet[] = [
   {
     name: '海王星', axialTilt: 28.32, color: '#3f54ba', semiMajor: 5.3, eccentricity: 0.0113, period: 164.8, inclination: 1.77, type: '冰巨星',
     ring: { inner: 1.7, outer: 2.54, opacity: 0.15 },
-    radiusKm: 24622, distanceKm: 4_495_000_000, realDiameter: '49,528km', realDistance: '45.04亿km(30.07AU)', mass: '1.02×10²⁶kg',
+    radiusKm: 24622, distanceKm: 4_495_000_000, realDiameter: '49,528km(赤道)', realDistance: '45.04亿km(30.07AU)', mass: '1.02×10²⁶kg',
     dayLength: '16.1小时', yearLength: '164.8年', moonsCount: 16,
     info: '太阳系最远的行星，风速可达2100km/h',
     cardInfo: '太阳系最远行星(30AU)，风速可达2100km/h(最快)，有16颗已知卫星。',
@@ -155,8 +155,18 @@ export const EARTH_RADIUS_KM = 6371;
 export const AU_KM = 149_600_000;
 const JUPITER_RADIUS_KM = 69_911;
 
-/** Jupiter's sphere radius in the schematic and true-size models. */
+/** Jupiter's sphere radius in the true-size model (the Sun then is ten times larger). */
 const JUPITER_SIZE = 0.16;
+/**
+ * Jupiter's sphere radius in the schematic and true-distance models. Both
+ * compress sizes by a square root, which would make Saturn with its ring wider
+ * than the Sun; these factors keep every planet's outer edge (ring included)
+ * inside the Sun's radius while the Sun stays clear of Mercury's perihelion.
+ */
+const SCHEMATIC_JUPITER_SIZE = 0.12;
+const DISTANCE_JUPITER_SIZE = 0.024;
+const SCHEMATIC_SUN_SIZE = 0.26;
+const DISTANCE_SUN_SIZE = 0.06;
 /** Scene units per AU in the true-distance model. */
 export const UNITS_PER_AU = 0.25;
 /** The smallest sphere drawn, so that tiny moons stay visible. */
@@ -168,13 +178,15 @@ const REAL_SIZE_ORBIT_OFFSET = (JUPITER_SIZE * SUN_RADIUS_KM) / JUPITER_RADIUS_K
 export function bodySize(mode: ScaleMode, radiusKm: number): number {
   const ratio = radiusKm / JUPITER_RADIUS_KM;
   const size =
-    mode === 'real-size' ? JUPITER_SIZE * ratio : mode === 'real-distance' ? 0.2 * JUPITER_SIZE * Math.sqrt(ratio) : JUPITER_SIZE * Math.sqrt(ratio);
+    mode === 'real-size'
+      ? JUPITER_SIZE * ratio
+      : (mode === 'real-distance' ? DISTANCE_JUPITER_SIZE : SCHEMATIC_JUPITER_SIZE) * Math.sqrt(ratio);
   return Math.max(size, mode === 'real-size' ? 0 : MIN_BODY_SIZE);
 }
 
-/** The Sun's sphere radius: larger than every planet in every mode. */
+/** The Sun's sphere radius: larger than every planet, rings included, in every mode. */
 export function sunSize(mode: ScaleMode): number {
-  return mode === 'real-size' ? bodySize(mode, SUN_RADIUS_KM) : mode === 'real-distance' ? 0.035 : 0.24;
+  return mode === 'real-size' ? bodySize(mode, SUN_RADIUS_KM) : mode === 'real-distance' ? DISTANCE_SUN_SIZE : SCHEMATIC_SUN_SIZE;
 }
 
 /** A planet's mean distance in AU (card table). */
@@ -279,8 +291,17 @@ export function keplerText(planet: Planet): string {
   return `T²/a³ = ${formatFixed(planet.period, 2)}² ÷ ${formatFixed(distanceAu(planet), 2)}³ ≈ ${formatFixed(keplerRatio(planet), 2)}`;
 }
 
+/** Short over long axis of an ellipse of eccentricity e. */
+export function axisRatio(e: number): number {
+  return Math.sqrt(1 - e * e);
+}
+
+/**
+ * Every planet's orbit is close to a circle (Mercury's b/a is 0.978): what an
+ * eccentricity shows is the Sun standing off the ellipse's centre, by e·a.
+ */
 export function keplerFirstLawText(e: number): string {
-  return `行星绕太阳运动的轨道是椭圆，太阳位于椭圆的一个焦点上。偏心率=${e}，${e > 0.05 ? '轨道较扁' : '轨道接近圆形'}。`;
+  return `行星绕太阳运动的轨道是椭圆，太阳位于椭圆的一个焦点上。偏心率=${e}，短轴与长轴之比 b/a=${formatFixed(axisRatio(e), 3)}，轨道接近圆形；太阳偏离椭圆中心${formatFixed(100 * e, 1)}%个半长轴。`;
 }
 
 // ---- Comparison panel ----
@@ -294,17 +315,18 @@ export interface SizeBar {
   label: string;
 }
 
+/** Planets' mean diameters as bars on one scale with the Sun, whose bar is the full width. */
 export function sizeBars(): SizeBar[] {
-  const max = Math.max(...PLANETS.map((p) => p.radiusKm));
   return PLANETS.map((p) => ({
     name: p.name,
     color: p.color,
-    widthPercent: Math.max((100 * p.radiusKm) / max, 2),
-    label: `直径 ${thousands(2 * p.radiusKm)} km`,
+    widthPercent: (100 * p.radiusKm) / SUN_RADIUS_KM,
+    label: `平均直径 ${thousands(2 * p.radiusKm)} km`,
   }));
 }
 
-export const SUN_SIZE_LABEL = `直径 ${thousands(2 * SUN_RADIUS_KM)} km`;
+export const SUN_BAR: SizeBar = { name: '太阳', color: '#f59e0b', widthPercent: 100, label: `平均直径 ${thousands(2 * SUN_RADIUS_KM)} km` };
+export const SUN_SIZE_LABEL = SUN_BAR.label;
 
 export function distanceBars(): SizeBar[] {
   const max = Math.max(...PLANETS.map((p) => p.distanceKm));
@@ -320,6 +342,10 @@ export function volumeText(planet: Planet): string {
   return `${formatFixed((planet.radiusKm / EARTH_RADIUS_KM) ** 3, 2)}x`;
 }
 
+/** Known moons of the eight planets, rounded down to tens for the header and figures. */
+export const KNOWN_PLANET_MOONS = PLANETS.reduce((sum, p) => sum + p.moonsCount, 0);
+export const KNOWN_PLANET_MOONS_ROUNDED = Math.floor(KNOWN_PLANET_MOONS / 10) * 10;
+
 export const SOLAR_FIGURES: ReadonlyArray<readonly [string, string]> = [
   ['太阳质量占比', '99.86%'],
   ['行星数量', '8颗'],
@@ -327,6 +353,6 @@ export const SOLAR_FIGURES: ReadonlyArray<readonly [string, string]> = [
   ['太阳直径', '139.2万km'],
   ['小行星带位置', '2.1-3.3 AU'],
   ['柯伊伯带', '30-50 AU'],
-  ['已知卫星数', '290+颗'],
+  ['行星的已知卫星', `${KNOWN_PLANET_MOONS_ROUNDED}+颗`],
   ['太阳年龄', '~46亿年'],
 ];

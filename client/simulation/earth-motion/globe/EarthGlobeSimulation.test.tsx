@@ -32,7 +32,9 @@ describe('EarthGlobeSimulation', { timeout: 30_000 }, () => {
     // The filter narrows the list only; the selection stays.
     expect(screen.getByTestId('landmark-detail')).toHaveTextContent('吐鲁番盆地');
 
-    await userEvent.click(screen.getByRole('button', { name: '暂停自转' }));
+    // Choosing from the list turns the globe to the landmark and holds it there.
     expect(screen.getByRole('button', { name: '开始自转' })).toBeInTheDocument();
+    await userEvent.click(screen.getByRole('button', { name: '开始自转' }));
+    expect(screen.getByRole('button', { name: '暂停自转' })).toBeInTheDocument();
   });
 });

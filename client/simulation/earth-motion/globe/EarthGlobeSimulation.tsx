@@ -60,7 +60,7 @@ function EarthGlobeScene() {
       ) : (
         <div className="space-y-2">
           <Suspense fallback={<div className="flex h-[520px] items-center justify-center rounded-2xl bg-slate-900 text-sm text-slate-300">正在加载地图...</div>}>
-            <FlatMap tileUrl={tileUrl} onSelect={setSelected} />
+            <FlatMap key={tileUrl} tileUrl={tileUrl} onSelect={setSelected} />
           </Suspense>
           <TileSettings current={tileUrl} onChange={setTileUrl} />
         </div>
@@ -90,7 +90,11 @@ function EarthGlobeScene() {
                 <button
                   type="button"
                   aria-pressed={selected === i}
-                  onClick={() => setSelected(i)}
+                  onClick={() => {
+                    // The globe swings the landmark to the front and stays there.
+                    setSelected(i);
+                    setAutoRotate(false);
+                  }}
                   className={`w-full rounded-xl p-2 text-left transition ${
                     selected === i ? 'bg-cyan-500/15 ring-1 ring-cyan-500' : 'bg-[var(--bg-tertiary)] hover:bg-cyan-500/10'
                   }`}

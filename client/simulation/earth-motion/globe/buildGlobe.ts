@@ -1,6 +1,7 @@
 import * as THREE from 'three';
 import { shellPoints } from '../../../planet/three/points';
 import { pointCloud, textSprite } from '../../../planet/three/objects';
+import { prefersReducedMotion } from '../../../lib/hooks';
 import { createStage, isSoftwareGl, onCleanClick } from '../../../planet/three/stage';
 import { displaySize, loadDisplayTexture, type DisplayTextureOptions } from '../../../planet/three/textures';
 import type { SceneHandle } from '../../../planet/three/useThreeScene';
@@ -14,9 +15,12 @@ import {
   SPIN_PER_FRAME,
   CAMERA_FOV,
   CAMERA_START,
+  FACE_EASING,
   cosine,
   landmarkPosition,
   markerOpacity,
+  shortestTurn,
+  spinToFace,
 } from './model';
 
 export interface GlobeHandle extends SceneHandle {
@@ -92,10 +96,18 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
   });
 
   scene.add(pointCloud(shellPoints(3000, 20, 30), { size: 0.03, color: 0xffffff, opacity: 0.5 }));
-  const sun = new THREE.DirectionalLight(0xffffff, 2);
-  sun.position.set(5, 3, 5);
-  // Enough fill light that the side away from the lamp stays readable as a map.
-  scene.add(sun, new THREE.AmbientLight(0x334466, 1.6));
+  // A desk globe, not a day-and-night model: the lamp stands by the viewer (above and to the left,
+  // following the camera), so the whole visible disc is lit and reads as a map.
+  const sun = new THREE.DirectionalLight(0xffffff, 1.9);
+  const lampOffset = new THREE.Vector3(-1.2, 1.2, 0);
+  const placeLamp = () => sun.position.copy(lampOffset).applyQuaternion(camera.quaternion).add(camera.position);
+  placeLamp();
+  scene.add(sun, new THREE.AmbientLight(0xb0c0e0, 0.9));
+
+  // The spin the globe is swinging to after a landmark was chosen, or null.
+  let facing: number | null = null;
+  const reduced = prefersReducedMotion();
+  const viewer = new THREE.Vector3();
 
   const select = (selected: number | null) => {
     markers.forEach((m, i) => {
@@ -103,6 +115,13 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
       m.label.scale.set(w, h, 1);
       m.dot.scale.setScalar(i === selected ? SELECTED_DOT_SCALE : 1);
     });
+    if (selected !== null) {
+      // The viewer's direction in the tilted axis frame, where the spin turns the globe.
+      axis.updateMatrixWorld();
+      axis.worldToLocal(viewer.copy(camera.position));
+      const to = spinToFace(LANDMARKS[selected].lon, [viewer.x, viewer.y, viewer.z]);
+      facing = earth.rotation.y + shortestTurn(earth.rotation.y, to);
+    }
     stage.invalidate();
   };
 
@@ -117,7 +136,15 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
 
   const world = new THREE.Vector3();
   stage.start(() => {
-    if (spinning) earth.rotation.y += SPIN_PER_FRAME;
+    placeLamp();
+    const moved = spinning || facing !== null;
+    if (facing !== null) {
+      const rest = facing - earth.rotation.y;
+      if (reduced || Math.abs(rest) < 1e-3) {
+        earth.rotation.y = facing;
+        facing = null;
+      } else earth.rotation.y += rest * FACE_EASING;
+    } else if (spinning) earth.rotation.y += SPIN_PER_FRAME;
     earth.updateMatrixWorld();
     for (const m of markers) {
       world.copy(m.direction).applyMatrix4(earth.matrixWorld);
@@ -128,7 +155,7 @@ export function buildGlobe(container: HTMLElement, onPick: (index: number) => vo
       m.label.material.depthTest = opacity <= FRONT_LABEL_COSINE;
       (m.dot.material as THREE.MeshBasicMaterial).opacity = opacity;
     }
-    return spinning;
+    return moved;
   });
 
   return {

@@ -15,8 +15,18 @@ import {
   listHeading,
   markerOpacity,
   nearestLandmark,
+  ringArea,
+  shortestTurn,
+  spinToFace,
+  splitPolygons,
+  splitRing,
+  tileStatus,
   turnAboutY,
+  type Position,
+  type TileStatus,
 } from './model';
+import { feature } from 'topojson-client';
+import land110m from 'world-atlas/land-110m.json';
 
 const index = (name: string) => LANDMARKS.findIndex((l) => l.name === name);
 
@@ -144,5 +154,81 @@ describe('frame texts', () => {
   it('names the Dead Sea the lowest point on land, not of the Earth', () => {
     const fact = GLOBE_FRAME.facts?.find((f) => f.includes('死海'));
     expect(fact).toContain('陆地最低点是死海');
+  });
+});
+
+describe('turning the globe to a landmark', () => {
+  it.each(LANDMARKS.map((l) => [l.name, l] as const))('brings %s to the side facing the viewer', (_, l) => {
+    for (const viewer of [[0, 0, 3.6], [2, 1, -2], [-3, 0, 0.5]] as Array<[number, number, number]>) {
+      const turned = turnAboutY(landmarkPosition(l.lat, l.lon), spinToFace(l.lon, viewer));
+      // Same azimuth as the viewer: the landmark lies on the meridian facing it.
+      expect(turned[0] * viewer[2] - turned[2] * viewer[0]).toBeCloseTo(0, 9);
+      expect(turned[0] * viewer[0] + turned[2] * viewer[2]).toBeGreaterThanOrEqual(0);
+    }
+  });
+
+  it('turns the short way round', () => {
+    for (const [from, to] of [[0, 3], [0, -3], [6, 0.2], [-10, 10]]) {
+      const d = shortestTurn(from, to);
+      expect(Math.abs(d)).toBeLessThanOrEqual(Math.PI);
+      expect(Math.cos(from + d - to)).toBeCloseTo(1, 9);
+    }
+  });
+});
+
+describe('the bundled land layer split at ±180°', () => {
+  const steps = (ring: readonly Position[]) => ring.slice(1).map(([x], i) => Math.abs(x - ring[i][0]));
+  const area = (rings: readonly Position[][]) => rings.reduce((s, r) => s + Math.abs(ringArea(r)), 0);
+
+  it('cuts an island that crosses the date line into two halves of the same total area', () => {
+    const fiji: Position[] = [[178, -16], [-178, -16], [-178, -18], [178, -18], [178, -16]];
+    const parts = splitRing(fiji);
+    expect(parts).toHaveLength(2);
+    expect(area(parts)).toBeCloseTo(8, 9);
+    for (const part of parts) {
+      expect(Math.max(...steps(part))).toBeLessThanOrEqual(180);
+      expect(part.every(([x]) => x >= -180 && x <= 180)).toBe(true);
+    }
+  });
+
+  it('closes a ring round the South Pole along the pole, not across the map', () => {
+    const ring: Position[] = [[-180, -70], [-60, -65], [60, -72], [179.9, -70], [-180, -70]];
+    const [part, ...rest] = splitRing(ring);
+    expect(rest).toHaveLength(0);
+    expect(Math.max(...steps(part))).toBeLessThanOrEqual(180);
+    expect(Math.min(...part.map(([, y]) => y))).toBe(-90);
+  });
+
+  it('leaves a ring away from the date line as it is', () => {
+    const ring: Position[] = [[10, 10], [20, 10], [20, 20], [10, 20], [10, 10]];
+    expect(splitRing(ring)).toEqual([ring]);
+  });
+
+  it('leaves no segment of the real land layer spanning more than 180° of longitude, and keeps its area', () => {
+    const land = feature(land110m as unknown as Parameters<typeof feature>[0], 'land') as unknown as {
+      features: Array<{ geometry: { type: 'Polygon' | 'MultiPolygon'; coordinates: Position[][][] } }>;
+    };
+    const geometry = land.features[0].geometry;
+    const before = geometry.coordinates.flatMap((p) => p);
+    expect(Math.max(...before.flatMap(steps))).toBeGreaterThan(180);
+    const polygons = splitPolygons(geometry);
+    const rings = polygons.flat();
+    expect(Math.max(...rings.flatMap(steps))).toBeLessThanOrEqual(180);
+    expect(rings.every((r) => r.every(([x]) => x >= -180 && x <= 180))).toBe(true);
+    // Outer rings only: apart from Antarctica's closure at the pole the land keeps its area.
+    const outerBefore = geometry.coordinates.reduce((s, [outer]) => s + Math.abs(ringArea(outer)), 0);
+    const outerAfter = polygons.reduce((s, [outer]) => s + Math.abs(ringArea(outer)), 0);
+    expect(Math.abs(outerAfter - outerBefore) / outerBefore).toBeLessThan(0.25);
+  });
+});
+
+describe('tile status', () => {
+  it.each<[number, number, boolean, TileStatus]>([
+    [0, 0, true, 'waiting'],
+    [0, 3, true, 'offline'],
+    [0, 0, false, 'offline'],
+    [2, 5, true, 'online'],
+  ])('%i loaded and %i failed tiles (browser online: %s) read %s', (loaded, failed, online, status) => {
+    expect(tileStatus(loaded, failed, online)).toBe(status);
   });
 });

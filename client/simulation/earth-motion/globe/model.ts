@@ -89,6 +89,24 @@ export function cosine(a: readonly number[], b: readonly number[]): number {
   return dot / (Math.hypot(a[0], a[1], a[2]) * Math.hypot(b[0], b[1], b[2]));
 }
 
+/**
+ * The spin (rotation about the globe's own axis) that brings longitude `lon`
+ * to face a viewer whose direction, in the axis frame, is (x, ·, z): a point's
+ * azimuth atan2(−z, x) is its longitude plus the spin (see landmarkPosition and turnAboutY).
+ */
+export function spinToFace(lon: number, viewer: readonly [number, number, number]): number {
+  return Math.atan2(-viewer[2], viewer[0]) - (lon * Math.PI) / 180;
+}
+
+/** The signed angle from `from` to `to` the short way round, in (−π, π]. */
+export function shortestTurn(from: number, to: number): number {
+  const d = (((to - from) % (2 * Math.PI)) + 2 * Math.PI) % (2 * Math.PI);
+  return d > Math.PI ? d - 2 * Math.PI : d;
+}
+
+/** Share of the remaining turn done each frame while the globe swings to a chosen landmark. */
+export const FACE_EASING = 0.12;
+
 export const LABEL_SCALE: readonly [number, number] = [0.55, 0.14];
 export const SELECTED_LABEL_SCALE: readonly [number, number] = [0.63, 0.16];
 export const SELECTED_DOT_SCALE = 2.5;
@@ -118,6 +136,107 @@ export function nearestLandmark(lat: number, lon: number, landmarks: ReadonlyArr
 
 export function coordinateLine(l: Landmark): string {
   return `纬度: ${l.lat}° 经度: ${l.lon}° 类型: ${l.type}`;
+}
+
+// ---- The bundled land layer ----
+
+export type Position = [number, number];
+export type Ring = Position[];
+
+/** Twice the signed area of a ring in degrees² (counter-clockwise positive). */
+export function ringArea(ring: readonly Position[]): number {
+  let sum = 0;
+  for (let i = 0; i < ring.length; i += 1) {
+    const [x1, y1] = ring[i];
+    const [x2, y2] = ring[(i + 1) % ring.length];
+    sum += x1 * y2 - x2 * y1;
+  }
+  return sum / 2;
+}
+
+/** `d` brought into −180…180, the short way round. */
+const shortDegrees = (d: number) => ((((d + 180) % 360) + 360) % 360) - 180;
+
+/** Longitudes made continuous along the ring: each step is the short way round, so −179.9 after 179.9 reads 180.1. */
+function unwrap(ring: readonly Position[]): Ring {
+  const out: Ring = [[ring[0][0], ring[0][1]]];
+  for (const [lon, lat] of ring.slice(1)) {
+    const prev = out[out.length - 1][0];
+    out.push([prev + shortDegrees(lon - prev), lat]);
+  }
+  return out;
+}
+
+/** Sutherland–Hodgman against one vertical edge: keep the side where `inside` holds. */
+function clipSide(ring: Ring, edge: number, keepGreater: boolean): Ring {
+  const inside = ([x]: Position) => (keepGreater ? x >= edge : x <= edge);
+  const out: Ring = [];
+  for (let i = 0; i < ring.length; i += 1) {
+    const a = ring[i];
+    const b = ring[(i + 1) % ring.length];
+    if (inside(a)) out.push(a);
+    if (inside(a) !== inside(b)) {
+      const t = (edge - a[0]) / (b[0] - a[0]);
+      out.push([edge, a[1] + t * (b[1] - a[1])]);
+    }
+  }
+  return out;
+}
+
+/**
+ * A ring of land cut at the ±180° meridian into rings that each lie within
+ * −180…180 and never step across the map: the ring is unwrapped, a ring that
+ * goes round a pole (Antarctica) is closed along that pole, and the result is
+ * clipped to each 360° window it touches and shifted back.
+ */
+export function splitRing(ring: readonly Position[]): Ring[] {
+  const open = ring.length > 1 && ring[0][0] === ring[ring.length - 1][0] && ring[0][1] === ring[ring.length - 1][1] ? ring.slice(0, -1) : ring.slice();
+  if (open.length < 3) return [];
+  const flat = unwrap(open);
+  const [x0, y0] = flat[0];
+  const xn = flat[flat.length - 1][0];
+  const closing = shortDegrees(x0 - xn);
+  const net = xn + closing - x0;
+  if (Math.abs(net) > 180) {
+    // Round a pole: the way back to the start runs along the pole, not across the map.
+    const pole = flat.reduce((sum, [, lat]) => sum + lat, 0) < 0 ? -90 : 90;
+    flat.push([x0 + net, y0]);
+    // In steps of 90°, so that no edge of the outline spans the map even along the pole.
+    for (let k = 0; k <= 4; k += 1) flat.push([x0 + net - (k * net) / 4, pole]);
+  }
+  const xs = flat.map(([x]) => x);
+  const first = Math.floor((Math.min(...xs) + 180) / 360);
+  const last = Math.ceil((Math.max(...xs) + 180) / 360) - 1;
+  const parts: Ring[] = [];
+  for (let k = first; k <= last; k += 1) {
+    const left = 360 * k - 180;
+    const clipped = clipSide(clipSide(flat, left, true), left + 360, false);
+    if (clipped.length >= 3 && Math.abs(ringArea(clipped)) > 1e-9) {
+      const shifted = clipped.map(([x, y]): Position => [x - 360 * k, y]);
+      parts.push([...shifted, shifted[0]]);
+    }
+  }
+  return parts;
+}
+
+interface PolygonGeometry {
+  type: 'Polygon' | 'MultiPolygon';
+  coordinates: Position[][] | Position[][][];
+}
+
+/** Every polygon of a land layer split at ±180° (holes kept with the part of their outer ring on the same side). */
+export function splitPolygons(geometry: PolygonGeometry): Position[][][] {
+  const polygons = (geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates) as Position[][][];
+  return polygons.flatMap(([outer, ...holes]) => {
+    const outers = splitRing(outer);
+    const holeParts = holes.flatMap(splitRing);
+    const centreLon = (r: Ring) => r.reduce((s, [x]) => s + x, 0) / r.length;
+    return outers.map((o) => {
+      const xs = o.map(([x]) => x);
+      const [lo, hi] = [Math.min(...xs), Math.max(...xs)];
+      return [o, ...holeParts.filter((h) => centreLon(h) >= lo && centreLon(h) <= hi)];
+    });
+  });
 }
 
 // ---- Tile server setting ----
@@ -154,6 +273,22 @@ export function checkTileUrl(text: string): TileUrlCheck {
   if (parsed.username || parsed.password) return { ok: false, error: '地址中不能含用户名或密码' };
   return { ok: true, url };
 }
+
+export type TileStatus = 'waiting' | 'online' | 'offline';
+
+/**
+ * Whether the map shows tiles: online once any tile arrived; offline when the
+ * browser says so or tiles failed and none arrived, so that the map can say it
+ * shows the bundled land layer rather than leave a teacher waiting.
+ */
+export function tileStatus(loaded: number, failed: number, browserOnline = true): TileStatus {
+  if (loaded > 0) return 'online';
+  if (!browserOnline || failed > 0) return 'offline';
+  return 'waiting';
+}
+
+export const OFFLINE_NOTE = '离线底图';
+export const OFFLINE_DETAIL = '无法连接地图瓦片服务器，显示内置的陆地轮廓';
 
 /** The stored tile URL when it is still valid, else the public default. */
 export function effectiveTileUrl(stored: string | null): string {
