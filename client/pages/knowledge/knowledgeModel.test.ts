@@ -1,6 +1,7 @@
 import { getAllKnowledgePoints } from '../../data/catalogue';
 import { experimentNotes } from '../../data/experimentNotes';
 import { topicOverviews } from '../../data/topicOverviews';
+import type { LabConfig } from '../../simulation/shared/lab/model';
 import {
   buildContextValue,
   buildReportMarkdown,
@@ -170,38 +171,31 @@ describe('lesson and report texts', () => {
 });
 
 describe('experiment notes', () => {
-  // The three sliders of each lab: the method must name them.
-  const labVariables: Record<string, [string, string, string]> = {
-    'river-bed-erosion-lab': ['流量', '河床坡度', '泥沙补给'],
-    'alluvial-fan-lab': ['出山口流量', '泥沙供给', '坡度骤减强度'],
-    'infiltration-runoff-lab': ['降雨强度', '植被覆盖', '土壤颗粒透水性'],
-    'urban-flood-lab': ['硬化地表比例', '降雨强度', '海绵设施'],
-    'surface-heating-lab': ['太阳辐射', '风速散热', '地表湿度'],
-    'albedo-temperature-lab': ['太阳辐射', '积雪覆盖', '深色污染物'],
-    'meander-cutoff-lab': ['流量', '河岸抗蚀性', '洪水强度'],
-    'coastal-erosion-lab': ['波浪能量', '工程防护', '植被护岸'],
-    'groundwater-pollution-lab': ['含水层渗透性', '抽水强度', '污染源强度'],
-    'dune-migration-lab': ['风速', '供沙量', '障碍物强度'],
-    'loess-deposition-lab': ['风速', '供沙量', '地形阻滞'],
-    'greenhouse-bottle-lab': ['二氧化碳浓度', '光照强度', '通风散热'],
-    'slope-failure-lab': ['坡度', '降雨入渗', '植被根系'],
-    'debris-flow-lab': ['暴雨强度', '松散物源', '沟谷坡度'],
-    'glacier-melt-lab': ['气温升高', '冰面反照率', '新增降雪'],
-    'soil-salinization-lab': ['蒸发强度', '灌溉水量', '排水条件'],
-    'cloud-condensation-lab': ['水汽含量', '冷却强度', '凝结核数量'],
-    'orographic-rain-lab': ['水汽含量', '风速', '山体高度'],
-    'density-current-lab': ['盐度', '水温', '搅动混合'],
-    'delta-growth-lab': ['入海流量', '泥沙含量', '波浪改造'],
-    'freeze-thaw-weathering-lab': ['裂隙含水量', '冻融循环次数', '岩石硬度'],
-    'groundwater-cone-lab': ['抽水强度', '地下水补给', '含水层渗透性'],
+  // Each lab's sliders, read from the labs' own configurations, so a renamed slider is caught; the method
+  // names a slider without the word that marks it as an index.
+  const labConfigs = Object.values(import.meta.glob<Record<string, unknown>>('../../simulation/labs/**/model.ts', { eager: true }))
+    .flatMap((module) => Object.values(module))
+    .filter((value): value is LabConfig => typeof value === 'object' && value !== null && 'id' in value && 'params' in value);
+  // Sliders that carry the quantity they set, while the method, kept as written, names the older variable.
+  const methodName: Record<string, string> = {
+    土壤透水性: '土壤颗粒透水性',
+    初始相对湿度: '水汽含量',
+    降温幅度: '冷却强度',
+    注入水盐度: '盐度',
+    注入水水温: '水温',
+    裂隙充水程度: '裂隙含水量',
+    土壤湿度: '地表湿度',
   };
+  const labVariables = Object.fromEntries(
+    labConfigs.map((lab) => [lab.id, lab.params.map(({ label }) => methodName[label.replace(/指数$/, '')] ?? label.replace(/指数$/, ''))]),
+  );
 
   it('has one note for each point of the experiments category and none else', () => {
     const labs = getAllKnowledgePoints()
       .filter((p) => p.category === 'experiments')
       .map((p) => p.id);
     expect(Object.keys(experimentNotes).sort()).toEqual([...labs].sort());
-    expect(labs).toHaveLength(22);
+    expect(Object.keys(labVariables).sort()).toEqual([...labs].sort());
   });
 
   it.each(Object.entries(labVariables))('names the three variables of %s in its method', (id, variables) => {
