@@ -1,8 +1,22 @@
 import { describe, expect, it } from 'vitest';
-import { DEFAULT_STATE, PATTERNS, growthType, populationCurve, pyramidRows, rates, schematicHalfWidths, type PatternKey } from './model';
+import {
+  DEFAULT_STATE,
+  PATTERNS,
+  START_POPULATION,
+  ageShares,
+  constantRates,
+  growthType,
+  historyOf,
+  populationAfter,
+  populationCurve,
+  populationText,
+  pyramidRows,
+  rates,
+  schematicHalfWidths,
+  type PatternKey,
+} from './model';
 
 const custom = (customBirth: number, customDeath: number) => rates({ ...DEFAULT_STATE, custom: true, customBirth, customDeath });
-const values = (increase: number) => populationCurve(increase).map((p) => p.population);
 
 describe('growth patterns', () => {
   it.each([
@@ -56,51 +70,79 @@ describe('growth type of custom rates', () => {
 
 describe('population curve', () => {
   it.each([
-    [20, [20, 40, 80, 160, 320, 640]],
-    [2, [11, 12.1, 13.3, 14.6, 16.1, 17.7]],
-    [0, [10, 10, 10, 10, 10, 10]],
-    [-10, [5, 2.5, 1.3, 0.6, 0.3, 0.2]],
-  ])('natural increase %d‰ gives %j', (increase, curve) => {
-    expect(values(increase)).toEqual(curve);
+    // ‰ a year, factor over 50 years: (1 + r)^50.
+    [20, 2.6916],
+    [10, 1.6446],
+    [0, 1],
+    [-10, 0.605],
+    [-20, 0.3642],
+    [45, 9.0326],
+  ])('compounds %d‰ a year to ×%d over 50 years', (increase, factor) => {
+    expect(populationAfter(increase, 50) / START_POPULATION).toBeCloseTo(factor, 3);
   });
 
-  it('runs from 1800 to 2050 in 50-year steps', () => {
-    expect(populationCurve(20).map((p) => p.year)).toEqual(['1800', '1850', '1900', '1950', '2000', '2050']);
+  it('starts at the start value, steps 25 years to 250 and labels years from the start', () => {
+    const curve = populationCurve(20);
+    expect(curve[0].population).toBe(START_POPULATION);
+    expect(curve.map((p) => p.year)).toEqual([0, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250]);
+    expect(curve[2].label).toBe('50年');
   });
 
-  it.each([-20, -21, -45])('stops at zero and stays there at %d‰', (increase) => {
-    expect(values(increase)).toEqual([0, 0, 0, 0, 0, 0]);
-  });
-
-  it('never goes below zero for any pair of slider values', () => {
-    for (let birth = 5; birth <= 50; birth += 1) {
-      for (let death = 5; death <= 50; death += 1) {
-        expect(Math.min(...values(birth - death))).toBeGreaterThanOrEqual(0);
+  it('never reaches zero and is monotonic in the sign of the increase, for every slider pair', () => {
+    for (let birth = 5; birth <= 50; birth += 5) {
+      for (let death = 5; death <= 50; death += 5) {
+        const curve = populationCurve(birth - death).map((p) => p.population);
+        curve.slice(1).forEach((p, i) => {
+          expect(p).toBeGreaterThan(0);
+          expect(Math.sign(p - curve[i])).toBe(Math.sign(birth - death));
+        });
       }
     }
   });
+
+  it.each([
+    [10, '10亿'],
+    [26.916, '26.9亿'],
+    [0.0642, '0.0642亿'],
+    [604000, '60.4万亿'],
+  ])('writes %d as %s', (value, text) => expect(populationText(value)).toBe(text));
 });
 
 describe('age pyramid', () => {
-  it('narrows up the traditional pyramid, never below 8, with females at 98 %', () => {
-    const rows = pyramidRows(35, 15);
+  const shares = (key: PatternKey) => {
+    const { birth, death } = rates({ ...DEFAULT_STATE, pattern: key });
+    return ageShares(historyOf({ ...DEFAULT_STATE, pattern: key }), birth, death);
+  };
+
+  it('adds the bands up to the whole population', () => {
+    for (const key of ['primitive', 'traditional', 'modern'] as const) expect(shares(key).reduce((a, b) => a + b, 0)).toBeCloseTo(100, 9);
+  });
+
+  it('tapers the primitive and traditional pyramids from a wide base', () => {
+    for (const key of ['primitive', 'traditional'] as const) {
+      const s = shares(key);
+      s.slice(1).forEach((w, k) => expect(w, key).toBeLessThan(s[k]));
+    }
+  });
+
+  it('gives the modern pattern and negative growth a base narrower than the cohorts above it', () => {
+    const modern = shares('modern');
+    expect(modern[0]).toBeLessThan(modern[1]);
+    expect(modern[0]).toBeLessThan(Math.max(...modern.slice(1)));
+    // Every negative-growth pair of the sliders.
+    for (let birth = 5; birth <= 50; birth += 3) {
+      for (let death = birth + 1; death <= 50; death += 4) {
+        const s = ageShares(constantRates(birth, death), birth, death);
+        expect(s[0], `${birth}/${death}`).toBeLessThan(s[1]);
+      }
+    }
+  });
+
+  it('labels the rows from 0-9 up and halves each band between the sexes; the scene scales the same shares', () => {
+    const rows = pyramidRows(shares('traditional'));
     expect(rows.map((r) => r.age)).toEqual(['0-9', '10-19', '20-29', '30-39', '40-49', '50-59', '60-69', '70-79']);
-    // 60-69: 35 × 0.4 − 0.05 × 15 × 6 = 9.5, rounded half up.
-    expect(rows.map((r) => r.male)).toEqual([35, 31, 27, 22, 18, 14, 10, 8]);
-    expect(rows.map((r) => r.female)).toEqual([34, 30, 26, 22, 18, 13, 9, 8]);
-  });
-
-  it('has a wider base and a steeper taper for higher births and deaths', () => {
-    const primitive = pyramidRows(40, 38).map((r) => r.male);
-    const modern = pyramidRows(12, 10).map((r) => r.male);
-    expect(primitive[0]).toBeGreaterThan(modern[0]);
-    expect(primitive[0] - primitive[5]).toBeGreaterThan(modern[0] - modern[5]);
-    for (const rows of [primitive, modern]) rows.slice(1).forEach((w, k) => expect(w).toBeLessThanOrEqual(rows[k]));
-  });
-
-  it('draws every schematic band at least 12 wide: all 12 for the modern pattern', () => {
-    expect(schematicHalfWidths(12, 10)).toEqual([12, 12, 12, 12, 12, 12, 12, 12]);
-    expect(schematicHalfWidths(35, 15)[0]).toBe(35);
-    expect(Math.min(...schematicHalfWidths(50, 50))).toBe(12);
+    rows.forEach((r) => expect(r.male).toBe(r.female));
+    const widths = schematicHalfWidths(shares('modern'));
+    expect(widths[0]).toBeLessThan(widths[1]);
   });
 });

@@ -66,68 +66,117 @@ export function growthType({ death, increase }: Rates): string {
 }
 
 export interface CurvePoint {
-  year: string;
-  /** Hundred millions, one decimal. */
+  /** Years from the start, the rates held constant all along. */
+  year: number;
+  label: string;
+  /** Hundred millions. */
   population: number;
 }
 
-export const CURVE_YEARS: readonly number[] = [1800, 1850, 1900, 1950, 2000, 2050];
-const START_POPULATION = 10;
-/** Years per step of the curve. */
-const STEP_YEARS = 50;
+export const START_POPULATION = 10;
+export const CURVE_SPAN_YEARS = 250;
+export const CURVE_STEP_YEARS = 25;
 
-/**
- * Population over 250 years, one point per 50-year step, the step applied
- * before the first point. A natural increase at or below −20‰ empties the
- * population within one step; a population never goes below zero, so the
- * curve stays at zero from there on.
- */
+/** Population after `years` at a constant natural increase (‰ a year), compounded yearly: never zero, however negative. */
+export function populationAfter(increase: number, years: number, start = START_POPULATION): number {
+  return start * (1 + increase / 1000) ** years;
+}
+
+/** The curve from the start value (year 0) to 250 years on. */
 export function populationCurve(increase: number): CurvePoint[] {
-  const factor = Math.max(0, 1 + (STEP_YEARS * increase) / 1000);
-  let population = START_POPULATION;
-  return CURVE_YEARS.map((year) => {
-    population *= factor;
-    return { year: String(year), population: roundHalfUp(population, 1) };
+  return Array.from({ length: CURVE_SPAN_YEARS / CURVE_STEP_YEARS + 1 }, (_, i) => {
+    const year = i * CURVE_STEP_YEARS;
+    return { year, label: `${year}年`, population: populationAfter(increase, year) };
   });
+}
+
+/** A population in hundred millions at three significant figures, in 万亿 from ten thousand up. */
+export function populationText(value: number): string {
+  if (value >= 10000) return `${Number((value / 10000).toPrecision(3))}万亿`;
+  return `${Number(value.toPrecision(3))}亿`;
 }
 
 /** Ten-year age bands, youngest first. */
 export const AGE_BANDS = 8;
 
 /**
- * Relative size of age band k (0 = 0-9 years): births set the base, and each
- * older band is smaller, the faster the higher the death rate. Worked in
- * twentieths so that halves are exact and round up.
+ * Survival from birth to age a (years), for birth and death rates in ‰.
+ * Deaths above the pre-transition level (20‰) are taken as deaths at every
+ * age (infections, famine); below it deaths come with old age (a Gompertz
+ * term). A shrinking population is an old one, whose deaths are mostly the
+ * old's: there the deaths at every age are held under half the decline.
  */
-function bandTwentieths(birth: number, death: number, k: number): number {
-  return 2 * birth * (10 - k) - death * k;
+export function survival(birth: number, death: number, age: number): number {
+  let young = (1.1 * Math.max(0, death - HIGH_DEATH_RATE)) / 1000;
+  if (birth < death) young = Math.min(young, (death - birth) / 2000);
+  return Math.exp(-young * age - 0.0005 * (Math.exp(0.1 * age) - 1));
+}
+
+/** Birth and death rates (‰) in force `yearsAgo` years before now. */
+export type RateHistory = (yearsAgo: number) => { birth: number; death: number };
+
+/** Rates held constant. */
+export const constantRates = (birth: number, death: number): RateHistory => () => ({ birth, death });
+
+/**
+ * The modern pattern came out of the traditional one: births and deaths fell
+ * between 50 and 10 years ago. Its older cohorts were born when births were
+ * high, which is why its base is the narrow part.
+ */
+export function transitionHistory(from: { birth: number; death: number }, to: { birth: number; death: number }): RateHistory {
+  return (yearsAgo) => {
+    const t = Math.min(1, Math.max(0, (yearsAgo - 10) / 40));
+    return { birth: to.birth + t * (from.birth - to.birth), death: to.death + t * (from.death - to.death) };
+  };
+}
+
+/**
+ * Share (%) of the population in each age band, youngest first: a cohort's
+ * size is the births in the year it was born, times the growth of the whole
+ * population since then reversed, times its survival to its age.
+ */
+export function ageShares(history: RateHistory, birth: number, death: number): number[] {
+  const sizes = Array.from({ length: AGE_BANDS }, (_, k) => {
+    let size = 0;
+    for (let age = 10 * k; age < 10 * k + 10; age += 1) {
+      let grown = 0;
+      for (let y = 0; y < age; y += 1) {
+        const r = history(y + 0.5);
+        grown += (r.birth - r.death) / 1000;
+      }
+      size += history(age + 0.5).birth * Math.exp(-grown) * survival(birth, death, age + 0.5);
+    }
+    return size;
+  });
+  const total = sizes.reduce((a, b) => a + b, 0);
+  return sizes.map((s) => (100 * s) / total);
+}
+
+/** The rate history behind a state: the modern pattern after its transition, anything else held constant. */
+export function historyOf(state: GrowthState): RateHistory {
+  const { birth, death } = rates(state);
+  if (!state.custom && state.pattern === 'modern') return transitionHistory(pattern('traditional'), { birth, death });
+  return constantRates(birth, death);
 }
 
 export interface PyramidRow {
   age: string;
+  /** Per cent of the whole population, each sex half of its band. */
   male: number;
   female: number;
 }
 
-const CHART_MIN_WIDTH = 8;
-
 /** Rows of the age-pyramid chart, "0-9" first. */
-export function pyramidRows(birth: number, death: number): PyramidRow[] {
-  return Array.from({ length: AGE_BANDS }, (_, k) => {
-    const twentieths = Math.max(CHART_MIN_WIDTH * 20, bandTwentieths(birth, death, k));
-    return {
-      age: `${10 * k}-${10 * k + 9}`,
-      male: roundHalfUp(twentieths / 20),
-      female: roundHalfUp((98 * twentieths) / 2000),
-    };
-  });
+export function pyramidRows(shares: readonly number[]): PyramidRow[] {
+  return shares.map((share, k) => ({ age: `${10 * k}-${10 * k + 9}`, male: roundHalfUp(share / 2, 1), female: roundHalfUp(share / 2, 1) }));
 }
 
-const SCENE_MIN_HALF_WIDTH = 12;
+/** Scene units of half-width per per cent of the population. */
+const SCENE_UNITS_PER_PERCENT = 2.6;
 
-/** Half-widths of the schematic pyramid's bands, youngest first; never narrower than 12. */
-export function schematicHalfWidths(birth: number, death: number): number[] {
-  return Array.from({ length: AGE_BANDS }, (_, k) => Math.max(SCENE_MIN_HALF_WIDTH, bandTwentieths(birth, death, k) / 20));
+/** Half-widths of the schematic pyramid's bands, youngest first. */
+export function schematicHalfWidths(shares: readonly number[]): number[] {
+  return shares.map((share) => roundHalfUp(SCENE_UNITS_PER_PERCENT * share, 2));
 }
 
 /**
@@ -153,9 +202,3 @@ export const POPULATION_GROWTH_FRAME: FrameTexts = {
   tip: '拖动出生率和死亡率滑块，观察人口增长曲线和年龄金字塔的变化',
 };
 
-export const KEY_POINTS: readonly string[] = [
-  '自然增长率 = 出生率 - 死亡率',
-  '发达国家多为现代型，发展中国家多为传统型向现代型过渡',
-  '人口问题：发达国家老龄化、劳动力不足；发展中国家人口增长过快',
-  '拖动出生率和死亡率滑块，观察人口增长曲线和年龄金字塔的变化',
-];
