@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core';
 import { getAllKnowledgePoints } from '../client/data/catalogue';
 import { getQuestionsByKnowledgeId } from '../client/data/quiz';
 import { exhibitionRoutes } from '../client/data/exhibitions';
+import { experimentNotes } from '../client/data/experimentNotes';
 import { browserSession, navigate, url, watchedPage, type WatchedPage } from './harness';
 
 const session = browserSession();
@@ -75,13 +76,13 @@ describe('knowledge page', () => {
       for (const text of [
         '编号：LAB-ground',
         '实验：地下水降落漏斗实验',
-        '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
-        '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
+        experimentNotes['groundwater-cone-lab'].background,
+        experimentNotes['groundwater-cone-lab'].method,
         '科学探究流程',
       ]) {
         expect(await page.getByText(text, { exact: true }).count(), text).toBeGreaterThan(0);
       }
-      expect(await page.getByText('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。').count()).toBeGreaterThan(0);
+      expect(await page.getByText(experimentNotes['groundwater-cone-lab'].conclusion).count()).toBeGreaterThan(0);
       expect(await page.getByText(/课后自测/).count()).toBe(0);
 
       await page.getByRole('button', { name: '对比实验' }).click();
@@ -158,9 +159,9 @@ describe('knowledge page', () => {
       expect(lines.slice(0, 7)).toEqual([
         '# 地下水降落漏斗实验 实验报告',
         '## 实验背景',
-        '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
+        experimentNotes['groundwater-cone-lab'].background,
         '## 实验方法',
-        '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
+        experimentNotes['groundwater-cone-lab'].method,
         '## 观测指标',
         '变量、阈值、结果',
       ]);
@@ -169,7 +170,7 @@ describe('knowledge page', () => {
       const readings = lines.slice(7, conclusion);
       expect(readings.length).toBeGreaterThan(0);
       for (const line of readings) expect(line).toMatch(/^- .+：.+$/);
-      expect(lines[conclusion + 1]).toBe('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。');
+      expect(lines[conclusion + 1]).toBe(experimentNotes['groundwater-cone-lab'].conclusion);
       expect(lines[conclusion + 2]).toMatch(/^导出时间：\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
       expect(errors).toEqual([]);
     }));

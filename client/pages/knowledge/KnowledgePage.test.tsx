@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom';
 import { RECENT_SIMS_KEY } from '../../data/recentSims';
 import { STUDY_PROGRESS_KEY } from '../../data/studyStore';
+import { experimentNotes } from '../../data/experimentNotes';
 import KnowledgePage from './KnowledgePage';
 
 // A stateful stand-in view for a few ids, so that instances, keys and the
@@ -91,9 +92,8 @@ describe('KnowledgePage', () => {
     expect(layout()).toBe('experiment');
     expect(screen.getByRole('heading', { level: 1, name: '实验：地下水降落漏斗实验' })).toBeInTheDocument();
     expect(screen.getByText('编号：LAB-ground')).toBeInTheDocument();
-    expect(screen.getByText('地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。')).toBeInTheDocument();
-    expect(screen.getByText('改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。')).toBeInTheDocument();
-    expect(screen.getByText('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。')).toBeInTheDocument();
+    const note = experimentNotes['groundwater-cone-lab'];
+    for (const text of [note.background, note.method, note.conclusion]) expect(screen.getByText(text)).toBeInTheDocument();
     expect(screen.getByText('注意：当数值超过临界阈值时，系统会发出警报提示')).toBeInTheDocument();
     expect(screen.getByText('STEP 5')).toBeInTheDocument();
     expect(screen.queryByText(/课后自测/)).toBeNull();
@@ -143,13 +143,13 @@ describe('KnowledgePage', () => {
     expect(lines.slice(0, 9)).toEqual([
       '# 地下水降落漏斗实验 实验报告',
       '## 实验背景',
-      '地下水集中开采会使井周水位下降形成降落漏斗，补给不足时漏斗持续扩大。',
+      experimentNotes['groundwater-cone-lab'].background,
       '## 实验方法',
-      '改变抽水强度、地下水补给和含水层渗透性，观察降深与沉降风险。',
+      experimentNotes['groundwater-cone-lab'].method,
       '## 观测指标',
       '变量、阈值、结果',
       '## 实验结论',
-      '抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。',
+      experimentNotes['groundwater-cone-lab'].conclusion,
     ]);
     expect(lines[9]).toMatch(/^导出时间：\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$/);
   });

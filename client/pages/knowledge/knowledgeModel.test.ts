@@ -43,7 +43,7 @@ describe('resolveKnowledgePage', () => {
   });
 
   it('gives the note only to experiment points and nothing for an unknown id', () => {
-    expect(resolveKnowledgePage('groundwater-cone-lab', null)?.note?.conclusion).toBe('抽水强、补给弱时降落漏斗明显加深扩大，地面沉降风险上升；含水层渗透性好时，井周水位降深较小而漏斗范围较宽。');
+    expect(resolveKnowledgePage('groundwater-cone-lab', null)?.note?.conclusion).toBe(experimentNotes['groundwater-cone-lab'].conclusion);
     expect(resolveKnowledgePage('earth-rotation', null)?.note).toBeUndefined();
     expect(resolveKnowledgePage('no-such-point', null)).toBeNull();
     expect(resolveKnowledgePage('', 'river-life')).toBeNull();
