@@ -12,11 +12,12 @@ import {
   SlidersHorizontal,
   Target,
 } from 'lucide-react';
+import { getLessonNote } from '../../data/lessonNotes';
 import { getTopicOverview } from '../../data/topicOverviews';
 import { courseSteps } from '../../simulation/SimulationContext';
 import Breadcrumb from './Breadcrumb';
-import { CardHeading, DemoCardHeader, HeroKeywords, ProcessCard, courseHeading, pointCrumbs } from './LayoutParts';
-import { coreConcept, keyConceptSentence, keyProcess, typicalCase, type KnowledgePageModel } from './knowledgeModel';
+import { CardHeading, DemoCardHeader, HeroKeywords, NoteTile, ProcessCard, ProcessChain, courseHeading, pointCrumbs } from './LayoutParts';
+import { coreConcept, keyConceptSentence, type KnowledgePageModel } from './knowledgeModel';
 import SelfTestPanel from './SelfTestPanel';
 import { SimulationSlot } from './SimulationSlot';
 
@@ -39,6 +40,7 @@ interface CourseLayoutProps {
 export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
   const { point, category } = model;
   const overview = getTopicOverview(point.id);
+  const notes = getLessonNote(point.id);
   return (
     <div className="space-y-6" data-layout="course">
       {/* Slides into place without fading: its text is painted in the first frame. */}
@@ -137,16 +139,15 @@ export default function CourseLayout({ model, onPresent }: CourseLayoutProps) {
       <section className={`${card} p-5 sm:p-6`}>
         <CardHeading icon={PenLine} tone={courseHeading}>课堂笔记</CardHeading>
         <dl className="mt-4 grid gap-3 md:grid-cols-3">
-          {[
-            ['核心概念', coreConcept(point.description)],
-            ['关键过程', keyProcess(point.keywords)],
-            ['典型案例', typicalCase(point.keywords, point.title)],
-          ].map(([term, text]) => (
-            <div key={term} className="rounded-2xl bg-[var(--bg-tertiary)] p-4">
-              <dt className="text-xs font-bold text-[var(--text-secondary)]">{term}</dt>
-              <dd className="mt-1 text-sm font-medium leading-relaxed text-[var(--text-primary)]">{text}</dd>
-            </div>
-          ))}
+          <NoteTile term="核心概念">{coreConcept(point.description)}</NoteTile>
+          {notes ? (
+            <>
+              <NoteTile term="关键过程">
+                <ProcessChain steps={notes.process} />
+              </NoteTile>
+              <NoteTile term="典型案例">{notes.example}</NoteTile>
+            </>
+          ) : null}
         </dl>
       </section>
 

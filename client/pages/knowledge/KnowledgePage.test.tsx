@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom';
+import { lessonNotes } from '../../data/lessonNotes';
 import { RECENT_SIMS_KEY } from '../../data/recentSims';
 import { STUDY_PROGRESS_KEY } from '../../data/studyStore';
 import { experimentNotes } from '../../data/experimentNotes';
@@ -64,8 +65,9 @@ describe('KnowledgePage', () => {
     expect(screen.getByText('观察现象')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: '全屏演示' })).toBeInTheDocument();
     expect(screen.getByText('地球绕地轴自西向东旋转。')).toBeInTheDocument();
-    expect(screen.getByText('自转 → 昼夜交替 → 地方时')).toBeInTheDocument();
-    expect(screen.getByText('线速度', { selector: 'dd' })).toBeInTheDocument();
+    const chain = within(screen.getByText('关键过程').closest('div')!).getAllByRole('listitem');
+    expect(chain.map((step) => step.textContent?.replace('→', '').trim())).toEqual(lessonNotes['earth-rotation'].process);
+    expect(screen.getByText(lessonNotes['earth-rotation'].example, { selector: 'dd' })).toBeInTheDocument();
     expect(screen.getByText('环节 5')).toBeInTheDocument();
     expect(screen.getByText('总结规律并联系真实案例')).toBeInTheDocument();
     expect(screen.queryByText('教学内容')).toBeNull();
@@ -164,7 +166,7 @@ describe('KnowledgePage', () => {
     expect(stops.map((s) => s.getAttribute('data-stop-state'))).toEqual(['earlier', 'current', 'later', 'later', 'later']);
     expect(stops[0]).toHaveAttribute('href', '/knowledge/infiltration-runoff-lab?exhibition=river-life');
     expect(screen.getByRole('link', { name: '上一站：坡面产流' })).toBeInTheDocument();
-    expect(screen.getByRole('link', { name: '下一站：曲流演化' })).toBeInTheDocument();
+    expect(screen.getByRole('link', { name: '下一站：山前堆积' })).toBeInTheDocument();
     expect(screen.getByText(/当前位于「一条河流的一生」路线第 2 站。$/)).toBeInTheDocument();
     expect(screen.getByText('展项制作中')).toBeInTheDocument();
     unmount();

@@ -109,3 +109,34 @@ export function ProcessCard({ cardClass, tone, title, steps, prefix, tileClass, 
     </section>
   );
 }
+
+/** One tile of the lesson notes card: its term over its text. */
+export function NoteTile({ term, children }: { term: string; children: ReactNode }) {
+  return (
+    <div className="rounded-2xl bg-[var(--bg-tertiary)] p-4">
+      <dt className="text-xs font-bold text-[var(--text-secondary)]">{term}</dt>
+      <dd className="mt-1 text-sm font-medium leading-relaxed text-[var(--text-primary)]">{children}</dd>
+    </div>
+  );
+}
+
+/**
+ * Steps of a process in order, arrows between them. A step never breaks inside
+ * itself, so the arrows always fall between whole steps when the line wraps.
+ */
+export function ProcessChain({ steps }: { steps: readonly string[] }) {
+  return (
+    <ol className="flex flex-wrap items-center gap-x-1.5 gap-y-1">
+      {steps.map((step, i) => (
+        <li key={step} className="flex items-center gap-x-1.5">
+          {i > 0 ? (
+            <span className="text-cyan-600 dark:text-cyan-400" aria-hidden="true">
+              →
+            </span>
+          ) : null}
+          <span className="[word-break:keep-all]">{step}</span>
+        </li>
+      ))}
+    </ol>
+  );
+}
