@@ -98,7 +98,7 @@ describe('knowledge page', () => {
       await page.waitForSelector(frameSelector('river-bed-erosion-lab', 'exhibition'));
       expect(await page.getByText('第 2 / 5 站', { exact: true }).count()).toBe(1);
       expect(await page.getByRole('link', { name: /^第 \d 站：/ }).count()).toBe(5);
-      expect(await page.getByRole('link', { name: '下一站：曲流演化' }).count()).toBe(1);
+      expect(await page.getByRole('link', { name: '下一站：山前堆积' }).count()).toBe(1);
 
       await open(page, '/knowledge/river-bed-erosion-lab?exhibition=urban-storm');
       await page.waitForSelector(frameSelector('river-bed-erosion-lab', 'experiment'));

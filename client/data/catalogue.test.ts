@@ -10,6 +10,16 @@ import {
 const ids = (points: { id: string }[]) => points.map((point) => point.id);
 
 describe('catalogue structure', () => {
+  // The curriculum modules list their units; every unit the module holds is named there.
+  it.each(['required1', 'elective1'])('%s names each of its units in its description', (id) => {
+    const category = getCategoryById(id)!;
+    const segments = category.description.split(/[：、；]/);
+    for (const sub of category.subcategories) {
+      expect(segments.some((segment) => segment.includes(sub.name) || (segment.length >= 2 && sub.name.startsWith(segment))), sub.name).toBe(true);
+    }
+  });
+
+
   it('holds the six categories with their point counts in order', () => {
     expect(
       categories.map((category) => [

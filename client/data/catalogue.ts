@@ -58,7 +58,7 @@ export const categories: Category[] = [
   buildCategory({
     id: 'required1',
     name: '自然地理基础',
-    description: '必修一：宇宙中的地球、地球上的大气、地球上的水、地表形态的塑造、土壤与植被、自然地理整体性',
+    description: '必修一：宇宙中的地球、地球上的大气、地球上的水、地表形态的塑造、土壤与植被、自然灾害；另附自然地理整体性与差异性(属选择性必修一)',
     icon: 'globe',
     subcategories: [
       {
@@ -482,7 +482,7 @@ export const categories: Category[] = [
   buildCategory({
     id: 'elective1',
     name: '自然地理深化',
-    description: '选择性必修一：地球运动深化、大气深化、水文深化、地貌深化',
+    description: '选择性必修一：地球运动深化、大气深化、水文深化、地表形态深化、自然环境差异性深化',
     icon: 'mountain',
     subcategories: [
       {

@@ -47,6 +47,39 @@ describe('exhibition routes', () => {
   });
 });
 
+describe('route texts', () => {
+  it('follows the river downstream: slope, channel, mountain front, meanders, mouth', () => {
+    // Where along a river each stop's process happens, from source to sea.
+    const reach: Record<string, number> = {
+      'infiltration-runoff-lab': 0,
+      'river-bed-erosion-lab': 1,
+      'alluvial-fan-lab': 2,
+      'meander-cutoff-lab': 3,
+      'delta-growth-lab': 4,
+    };
+    const order = getExhibitionById('river-life')!.stops.map((stop) => reach[stop.knowledgeId]);
+    expect(order).toEqual([...order].sort((a, b) => a - b));
+  });
+
+  const allStops = exhibitionRoutes.flatMap((route) => route.stops);
+  const text = (stop: (typeof allStops)[number]) => `${stop.focus}${stop.evidence}${stop.scene}`;
+
+  it('draws an S-shaped curve only for urbanisation', () => {
+    const sCurves = allStops.filter((stop) => /S\s*形/.test(text(stop))).map((stop) => stop.knowledgeId);
+    expect(sCurves.length).toBeGreaterThan(0);
+    expect(new Set(sCurves)).toEqual(new Set(['urbanization-process']));
+  });
+
+  it('puts the population explosion where deaths fall while births stay high', () => {
+    const explosion = allStops.filter((stop) => text(stop).includes('人口爆炸'));
+    expect(explosion.length).toBeGreaterThan(0);
+    for (const stop of explosion) {
+      expect(text(stop)).toMatch(/死亡率[^，。]*降/);
+      expect(text(stop)).toMatch(/出生率[^，。]*高/);
+    }
+  });
+});
+
 describe('getExhibitionById', () => {
   it('finds river-life starting at the runoff lab', () => {
     const route = getExhibitionById('river-life');

@@ -24,7 +24,7 @@ export const exhibitionRoutes: ExhibitionRoute[] = [
     id: 'river-life',
     title: '一条河流的一生',
     subtitle: '从坡面产流到河口三角洲',
-    description: '串联降雨、坡面径流、河床冲刷、曲流裁弯、冲积扇和三角洲，展示流水塑造地表的连续过程。',
+    description: '串联降雨、坡面径流、河床冲刷、冲积扇、曲流裁弯和三角洲，展示流水塑造地表的连续过程。',
     theme: '流水地貌',
     color: '#38bdf8',
     stops: [
@@ -43,18 +43,18 @@ export const exhibitionRoutes: ExhibitionRoute[] = [
         scene: '弯曲河道中凹岸被冲刷，凸岸形成浅滩。',
       },
       {
-        knowledgeId: 'meander-cutoff-lab',
-        title: '曲流演化',
-        focus: '凹岸侵蚀和裁弯取直',
-        evidence: '曲流颈部逐渐变窄，洪水期水流切穿。',
-        scene: '牛轭湖雏形出现在被废弃的弯道旁。',
-      },
-      {
         knowledgeId: 'alluvial-fan-lab',
         title: '山前堆积',
         focus: '坡度骤减导致冲积扇形成',
         evidence: '出山口后粗颗粒先沉积，扇面向外展开。',
         scene: '山口前方出现扇形浅色沉积体。',
+      },
+      {
+        knowledgeId: 'meander-cutoff-lab',
+        title: '曲流演化',
+        focus: '凹岸侵蚀和裁弯取直',
+        evidence: '曲流颈部逐渐变窄，洪水期水流切穿。',
+        scene: '牛轭湖雏形出现在被废弃的弯道旁。',
       },
       {
         knowledgeId: 'delta-growth-lab',
@@ -191,7 +191,7 @@ export const exhibitionRoutes: ExhibitionRoute[] = [
         knowledgeId: 'population-growth',
         title: '人口增长',
         focus: '人口增长模式如何推动城市化',
-        evidence: '观察人口转型曲线，理解低死亡率阶段人口爆炸。',
+        evidence: '观察人口转型曲线：死亡率先降而出生率仍高，自然增长率猛增，形成人口爆炸。',
         scene: '村落逐渐扩大，房屋向四周延伸。',
       },
       {
@@ -257,7 +257,7 @@ export const exhibitionRoutes: ExhibitionRoute[] = [
         knowledgeId: 'regional-industry-evolution',
         title: '产业结构升级',
         focus: '从第一产业向第三产业升级',
-        evidence: '三次产业比重变化的 S 形曲线。',
+        evidence: '第一产业比重持续下降，第二产业比重先升后降，第三产业比重持续上升。',
         scene: '农田减少，工厂增多，最终服务业成为主导。',
       },
       {

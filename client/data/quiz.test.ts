@@ -55,6 +55,14 @@ describe('question bank', () => {
     expect(share((own, others) => others.every((n) => n > own))).toBeLessThanOrEqual(1 / 3);
   });
 
+  it('does not name the right option in the stem', () => {
+    for (const q of quizBank) {
+      // "岩石圈" is cued as much by "岩石" as by itself.
+      const key = q.options[q.answer].replace(/圈$/, '');
+      if (key.length >= 2) expect(q.question, q.id).not.toContain(key);
+    }
+  });
+
   it('spreads the right option over all four positions', () => {
     const positions = [0, 0, 0, 0];
     for (const q of quizBank) positions[q.answer] += 1;
@@ -83,8 +91,9 @@ describe('question bank', () => {
     {
       id: 'q157',
       knowledgeId: 'carbon-cycle',
-      // The stem names the total store, rock included, so the ocean (the largest active store) is not an answer too.
-      question: '把岩石中储存的碳也计算在内，地球上储碳总量最大的碳库是？',
+      // The stem asks for the total store whatever its exchange rate, so the ocean (the largest active store) is not an answer too;
+      // it names no sphere, so it does not give the key away.
+      question: '只比较储碳总量(不论碳与大气交换得快慢)，地球上最大的碳库是？',
       options: ['大气圈', '生物圈', '岩石圈', '水圈'],
       answer: 2,
       explanation:

@@ -52,10 +52,10 @@ describe('ExhibitionDetailPage', () => {
     expect(screen.getByRole('heading', { level: 1, name: '一条河流的一生' })).toBeInTheDocument();
     const links = stopLinks();
     expect(links).toHaveLength(5);
-    expect(links[3]).toHaveAttribute('href', '/knowledge/alluvial-fan-lab?exhibition=river-life');
-    expect(links[3]).toHaveTextContent('04');
-    expect(links[3]).toHaveTextContent('展区 4');
-    expect(within(links[3]).getByText('山前堆积')).toBeInTheDocument();
+    expect(links[2]).toHaveAttribute('href', '/knowledge/alluvial-fan-lab?exhibition=river-life');
+    expect(links[2]).toHaveTextContent('03');
+    expect(links[2]).toHaveTextContent('展区 3');
+    expect(within(links[2]).getByText('山前堆积')).toBeInTheDocument();
     expect(screen.getByText('5 站导览')).toBeInTheDocument();
     expect(screen.getByText('导览提示')).toBeInTheDocument();
     expect(document.querySelectorAll('animate')).toHaveLength(0);
