@@ -5,37 +5,46 @@ import { ChoiceButtons, type Choice } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
 import { ArrowMarker } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
-import { pointsAttr, polylinePath } from '../shared/geometry';
+import { pointsAttr, polylinePath, type Point } from '../shared/geometry';
 import {
   BLOCK_FRONT,
   BOUNDARIES,
   CAROUSEL_MS,
-  CONTINENT_BASE,
+  COAST_X,
   CONVERGENT_ARROWS,
   DEFAULT_PARAMS,
   DIVERGENT_ARROWS,
   FAULT_TRACE,
   FAULT_X,
   INDEX_CARDS,
+  OCEAN_FLOOR_Z,
   PLATE_SLIDERS,
   PLATE_TECTONICS_FRAME,
-  RIDGE_PATH,
+  RIDGE_BASE_Z,
+  RIDGE_FLOOR_Z,
+  RIDGE_PLATES,
+  RIDGE_SEA,
+  RIDGE_X,
   RIFT,
+  SEA_LEVEL_Y,
   TICK_MS,
   TRANSFORM_ARROWS,
-  TRENCH_X,
   boundary,
-  convergentShapes,
+  convergentSection,
+  faultFoci,
   furrows,
   indexText,
   nextBoundary,
   plateIndices,
-  quakeMarks,
+  ridgeFoci,
   ridgeMagma,
+  toView,
   topFace,
   transformSlide,
+  viewPath,
   type BoundaryType,
   type PlateArrow,
+  type PlateIndices,
   type PlateParamKey,
   type PlateParams,
 } from './model';
@@ -43,6 +52,8 @@ import {
 export const PlateTectonicsSimulation = framedView('PlateTectonicsSimulation', PLATE_TECTONICS_FRAME, PlateTectonicsScene);
 
 export default PlateTectonicsSimulation;
+
+const SECTION_STYLE = { minWidth: 660 } as const;
 
 const BOUNDARY_CHOICES: readonly Choice<BoundaryType>[] = BOUNDARIES.map((b) => ({ key: b.key, label: b.name }));
 
@@ -97,16 +108,15 @@ function PlateTectonicsScene() {
         </div>
       </div>
 
-      <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-gradient-to-b from-sky-100 to-slate-200">
-        <svg viewBox="0 0 920 520" className="block h-auto w-full" role="img" aria-label={`${info.name}剖面示意`}>
+      {/* On a phone the section scrolls sideways rather than shrinking its labels past reading. */}
+      <div className="overflow-x-auto overflow-y-hidden rounded-2xl border border-[var(--border-color)] bg-gradient-to-b from-sky-100 to-slate-200">
+        <svg viewBox="0 0 920 520" className="block h-auto w-full" style={SECTION_STYLE} role="img" aria-label={`${info.name}剖面示意`}>
           <PlateDefs ids={ids} />
           <Mantle fill={ids.mantle} />
-          {boundaryType === 'convergent' ? (
-            <ConvergentGroup density={params.oceanicDensity} uplift={indices.uplift} magmatism={indices.magmatism} arrow={ids.redArrow} />
-          ) : null}
-          {boundaryType === 'divergent' ? <DivergentGroup magmatism={indices.magmatism} arrow={ids.blueArrow} /> : null}
-          {boundaryType === 'transform' ? <TransformGroup tick={tick} ids={ids} /> : null}
-          <QuakeMarks seismicity={indices.seismicity} />
+          {boundaryType === 'convergent' ? <ConvergentGroup indices={indices} density={params.oceanicDensity} arrow={ids.redArrow} /> : null}
+          {boundaryType === 'divergent' ? <DivergentGroup indices={indices} arrow={ids.blueArrow} /> : null}
+          {boundaryType === 'transform' ? <TransformGroup tick={tick} seismicity={indices.seismicity} ids={ids} /> : null}
+          <FociKey />
           <text x={42} y={50} fontSize={26} fontWeight={800} fill="#0f172a">
             {info.name}
           </text>
@@ -164,9 +174,8 @@ const PlateDefs = memo(function PlateDefs({ ids }: { ids: PlateIds }) {
 const Mantle = memo(function Mantle({ fill }: { fill: string }) {
   return (
     <g>
-      <rect x={0} y={330} width={920} height={190} fill={`url(#${fill})`} />
-      <path d="M 0 330 C 150 318 240 340 380 322 C 520 304 640 326 780 306 C 850 298 890 300 920 295 L 920 520 L 0 520 Z" fill="#0f172a" opacity={0.12} />
-      <text x={880} y={500} textAnchor="end" fontSize={14} fill="#7f1d1d" opacity={0.8}>
+      <rect x={0} y={335} width={920} height={185} fill={`url(#${fill})`} />
+      <text x={880} y={505} textAnchor="end" fontSize={15} fontWeight={700} fill="#ffffff">
         地幔
       </text>
     </g>
@@ -183,57 +192,84 @@ function PlateArrows({ arrows, color, marker }: { arrows: readonly PlateArrow[];
   );
 }
 
-const ConvergentGroup = memo(function ConvergentGroup({ density, uplift, magmatism, arrow }: { density: number; uplift: number; magmatism: number; arrow: string }) {
-  const shapes = convergentShapes(density, uplift, magmatism);
+const ConvergentGroup = memo(function ConvergentGroup({ indices, density, arrow }: { indices: PlateIndices; density: number; arrow: string }) {
+  const c = convergentSection(density, indices.uplift, indices.magmatism, indices.seismicity);
+  const summit = toView(c.volcano.summit);
+  const peak = toView(c.peak);
+  const magmaFrom = toView(c.magma.from);
+  const trench = toView(c.trench);
   return (
     <g>
-      {/* The sea over the ocean plate. */}
-      <rect x={TRENCH_X} y={262} width={446} height={38} fill="#38bdf8" opacity={0.35} />
-      <path d={`M0 300 L358 300 C380 262 404 238 430 300 L${TRENCH_X} 300 L${TRENCH_X} ${CONTINENT_BASE} L0 ${CONTINENT_BASE}Z`} fill="#65a30d" />
-      <path d={shapes.slab.path} fill="#2563eb" opacity={0.82} />
-      <path d={shapes.mountain} fill="#78716c" />
-      <path d={shapes.magmaRise} fill="none" stroke="#ef4444" strokeWidth={shapes.magmaWidth} strokeLinecap="round" opacity={0.55} />
-      <path d={shapes.volcano} fill="#7f1d1d" opacity={shapes.volcanoOpacity} />
-      <circle cx={shapes.glow.cx} cy={shapes.glow.cy} r={shapes.glow.r} fill="#ef4444" opacity={0.72} />
-      <polygon points={pointsAttr(shapes.trench)} fill="#082f49" />
-      <text x={TRENCH_X + 30} y={292} fontSize={14} fontWeight={700} fill="#082f49">
-        海沟
-      </text>
-      <text x={300} y={232} fontSize={14} fontWeight={700} fill="#7f1d1d" textAnchor="middle">
-        火山弧
-      </text>
-      <text x={shapes.mountainLabel.x} y={shapes.mountainLabel.y} fontSize={14} fontWeight={700} fill="#44403c" textAnchor="middle">
-        山脉
-      </text>
-      <text x={640} y={290} fontSize={14} fill="#0c4a6e">
-        大洋板块
-      </text>
-      <text x={60} y={290} fontSize={14} fill="#365314">
-        大陆板块
-      </text>
-      <PlateArrows arrows={CONVERGENT_ARROWS} color="#dc2626" marker={arrow} />
+      <path d={viewPath(c.sea)} fill="#38bdf8" opacity={0.45} />
+      <path d={viewPath(c.slab.outline)} fill="#2563eb" />
+      <path d={viewPath(c.continent)} fill="#65a30d" />
+      <path
+        d={`M ${magmaFrom.x} ${magmaFrom.y} C ${magmaFrom.x - 16} ${(magmaFrom.y + summit.y) / 2} ${summit.x + 12} ${(magmaFrom.y + summit.y) / 2 - 20} ${summit.x} ${summit.y}`}
+        fill="none"
+        stroke="#ef4444"
+        strokeWidth={c.magma.width}
+        strokeLinecap="round"
+        opacity={0.7}
+      />
+      <path d={viewPath([c.volcano.base[0], c.volcano.summit, c.volcano.base[1]])} fill="#7f1d1d" opacity={c.volcano.opacity} />
+      <circle cx={summit.x} cy={summit.y} r={c.volcano.glowR} fill="#ef4444" opacity={0.72} />
+      <path d={viewPath([{ x: COAST_X, z: 0 }, { x: 920, z: 0 }], false)} stroke="#0369a1" strokeWidth={2} />
+      <g fontSize={15} fontWeight={700}>
+        <text x={trench.x + 4} y={trench.y - 6} fill="#082f49">
+          海沟
+        </text>
+        <text x={summit.x - 22} y={summit.y - 14} fill="#7f1d1d" textAnchor="end">
+          火山弧
+        </text>
+        <text x={peak.x - 70} y={peak.y + 6} fill="#365314" textAnchor="end">
+          山脉
+        </text>
+        <text x={820} y={SEA_LEVEL_Y + 22} fill="#075985" textAnchor="middle">
+          海洋
+        </text>
+        <text x={820} y={toView({ x: 0, z: OCEAN_FLOOR_Z - 38 }).y} fill="#ffffff" textAnchor="middle">
+          大洋板块
+        </text>
+        <text x={110} y={toView({ x: 0, z: -30 }).y} fill="#1a2e05" textAnchor="middle">
+          大陆板块
+        </text>
+      </g>
+      <PlateArrows arrows={CONVERGENT_VIEW_ARROWS} color="#dc2626" marker={arrow} />
+      <QuakeFoci foci={c.foci.map(toView)} />
     </g>
   );
 });
 
-const DivergentGroup = memo(function DivergentGroup({ magmatism, arrow }: { magmatism: number; arrow: string }) {
-  const magma = ridgeMagma(magmatism);
+const CONVERGENT_VIEW_ARROWS = CONVERGENT_ARROWS.map((a) => ({ from: toView(a.from), to: toView(a.to) }));
+const DIVERGENT_VIEW_ARROWS = DIVERGENT_ARROWS.map((a) => ({ from: toView(a.from), to: toView(a.to) }));
+const RIDGE_SEA_PATH = viewPath(RIDGE_SEA);
+const RIDGE_PLATES_PATH = viewPath(RIDGE_PLATES);
+
+const DivergentGroup = memo(function DivergentGroup({ indices, arrow }: { indices: PlateIndices; arrow: string }) {
+  const magma = ridgeMagma(indices.magmatism);
+  const floor = toView(RIFT.floor);
   return (
     <g>
-      <rect x={0} y={222} width={920} height={88} fill="#38bdf8" opacity={0.3} />
-      <path d={RIDGE_PATH} fill="#0f766e" opacity={0.75} />
-      <polygon points={pointsAttr(magma.points)} fill="#ef4444" opacity={magma.opacity} />
-      <path d={`M ${RIFT.floor.x} 300 C ${RIFT.floor.x} 350 ${RIFT.floor.x + 8} 390 ${RIFT.floor.x + 20} 440`} fill="none" stroke="#ef4444" strokeWidth={18} opacity={0.28} />
-      <PlateArrows arrows={DIVERGENT_ARROWS} color="#1e3a8a" marker={arrow} />
-      <text x={382} y={238} fontSize={14} fontWeight={700} fill="#991b1b" textAnchor="end">
-        岩浆上涌
-      </text>
-      <text x={RIFT.floor.x + 22} y={250} fontSize={14} fontWeight={700} fill="#134e4a">
-        裂谷
-      </text>
-      <text x={560} y={300} fontSize={14} fill="#134e4a">
-        海岭
-      </text>
+      <path d={RIDGE_SEA_PATH} fill="#38bdf8" opacity={0.45} />
+      <path d={RIDGE_PLATES_PATH} fill="#0f766e" opacity={0.85} />
+      <path d={viewPath(magma.points)} fill="#ef4444" opacity={magma.opacity} />
+      <path d={`M ${floor.x} ${toView({ x: 0, z: RIDGE_BASE_Z }).y} C ${floor.x} 420 ${floor.x + 8} 460 ${floor.x + 20} 520`} fill="none" stroke="#ef4444" strokeWidth={18} opacity={0.28} />
+      <PlateArrows arrows={DIVERGENT_VIEW_ARROWS} color="#1e3a8a" marker={arrow} />
+      <g fontSize={15} fontWeight={700}>
+        <text x={RIDGE_X - 50} y={toView({ x: 0, z: RIDGE_BASE_Z }).y + 30} fill="#991b1b" textAnchor="end">
+          岩浆上涌
+        </text>
+        <text x={floor.x} y={SEA_LEVEL_Y + 16} fill="#134e4a" textAnchor="middle">
+          裂谷
+        </text>
+        <text x={RIDGE_X + 70} y={toView({ x: 0, z: RIDGE_FLOOR_Z }).y - 8} fill="#134e4a">
+          海岭
+        </text>
+        <text x={820} y={SEA_LEVEL_Y + 24} fill="#075985" textAnchor="middle">
+          海洋
+        </text>
+      </g>
+      <QuakeFoci foci={ridgeFoci(indices.seismicity).map(toView)} />
     </g>
   );
 });
@@ -244,7 +280,7 @@ const RIGHT_FACE = topFace(FAULT_X, 920);
 const LEFT_FURROWS = furrows(0, FAULT_X);
 const RIGHT_FURROWS = furrows(FAULT_X, 920);
 
-const TransformGroup = memo(function TransformGroup({ tick, ids }: { tick: number; ids: PlateIds }) {
+const TransformGroup = memo(function TransformGroup({ tick, seismicity, ids }: { tick: number; seismicity: number; ids: PlateIds }) {
   const slide = transformSlide(tick);
   return (
     <g>
@@ -267,23 +303,35 @@ const TransformGroup = memo(function TransformGroup({ tick, ids }: { tick: numbe
       <path d={polylinePath(FAULT_TRACE)} stroke="#334155" strokeWidth={6} strokeDasharray="10 8" />
       <line x1={FAULT_X} y1={BLOCK_FRONT.top} x2={FAULT_X} y2={BLOCK_FRONT.bottom} stroke="#334155" strokeWidth={6} strokeDasharray="10 8" />
       <PlateArrows arrows={TRANSFORM_ARROWS} color="#7c3aed" marker={ids.purpleArrow} />
-      <text x={FAULT_TRACE[1].x + 10} y={FAULT_TRACE[1].y - 6} fontSize={14} fontWeight={700} fill="#334155">
+      <text x={FAULT_TRACE[1].x + 10} y={FAULT_TRACE[1].y - 6} fontSize={15} fontWeight={700} fill="#334155">
         转换断层
       </text>
-      <text x={600} y={400} fontSize={13} fill="#334155">
+      <text x={600} y={400} fontSize={15} fill="#334155">
         斜视块体图：两侧板块沿断层水平错动
       </text>
+      <QuakeFoci foci={faultFoci(seismicity)} />
     </g>
   );
 });
 
-const QuakeMarks = memo(function QuakeMarks({ seismicity }: { seismicity: number }) {
-  const marks = quakeMarks(seismicity);
+/** Earthquake foci: a red dot ringed in white, so it reads on rock, slab and mantle alike. */
+function QuakeFoci({ foci }: { foci: readonly Point[] }) {
   return (
-    <g fill="none" stroke="#dc2626" strokeWidth={3} opacity={0.72} data-quake-marks={marks.length}>
-      {marks.map((m) => (
-        <path key={m.y} d="M0 0 L8 8 L1 13 L12 22" transform={`translate(${m.x} ${m.y})`} />
+    <g data-quake-marks={foci.length}>
+      {foci.map((f) => (
+        <circle key={`${f.x},${f.y}`} cx={f.x} cy={f.y} r={5} fill="#dc2626" stroke="#ffffff" strokeWidth={1.5} />
       ))}
     </g>
   );
-});
+}
+
+function FociKey() {
+  return (
+    <g>
+      <circle cx={50} cy={500} r={5} fill="#dc2626" stroke="#ffffff" strokeWidth={1.5} />
+      <text x={62} y={505} fontSize={14} fill="#ffffff" fontWeight={700}>
+        震源
+      </text>
+    </g>
+  );
+}

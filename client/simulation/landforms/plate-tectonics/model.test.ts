@@ -1,28 +1,40 @@
-import { describe, expect, it } from 'vitest';
 import {
   BLOCK_FRONT,
-  CONTINENT_BASE,
+  COAST_X,
+  CONTINENT_BASE_Z,
   CONVERGENT_ARROWS,
   DEPTH,
   DIVERGENT_ARROWS,
   FAULT_TRACE,
+  FAULT_X,
+  MELT_Z,
+  OCEAN_FLOOR_Z,
+  PLAIN_Z,
+  RIDGE_BASE_Z,
+  RIDGE_FLOOR,
+  RIDGE_FLOOR_Z,
+  RIDGE_PLATES,
+  RIDGE_SEA,
   RIDGE_X,
   RIFT,
+  SECTION_X,
   STRIPE_STEP,
-  SURFACE_Y,
   TRANSFORM_ARROWS,
   TRENCH_X,
-  VOLCANO_X,
-  convergentShapes,
+  convergentSection,
+  faultFoci,
   indexText,
+  inside,
   nextBoundary,
   plateIndices,
   quakeMarkCount,
-  slab,
+  ridgeFoci,
+  slabDip,
   slabTopAt,
+  toView,
   transformSlide,
+  zAt,
   type BoundaryType,
-  type PlateArrow,
 } from './model';
 
 const all = (v: number) => ({ plateSpeed: v, oceanicDensity: v, compression: v });
@@ -60,53 +72,132 @@ describe('plate indices', () => {
   });
 });
 
-const dx = (a: PlateArrow) => a.to.x - a.from.x;
+const dx = (a: { from: { x: number }; to: { x: number } }) => a.to.x - a.from.x;
+const DENSITIES = [0, 35, 70, 100];
+const UPLIFTS = [0, 62, 100];
+const SEISMICITIES = [10, 67, 100];
 
-describe('convergent boundary picture', () => {
-  it('points both plates at the boundary', () => {
+describe('convergent boundary section', () => {
+  const sections = DENSITIES.flatMap((d) => UPLIFTS.map((u) => ({ d, u, c: convergentSection(d, u, 55, 100) })));
+
+  it('keeps the sea surface level across the trench, no higher than the coast, and fills only down to the sea floor', () => {
+    for (const { c } of sections) {
+      const surface = c.sea.filter((p) => p.z === 0);
+      expect(Math.min(...surface.map((p) => p.x))).toBe(COAST_X);
+      expect(Math.max(...surface.map((p) => p.x))).toBe(SECTION_X[1]);
+      // Nothing of the sea stands above sea level; it spans the trench.
+      expect(Math.max(...c.sea.map((p) => p.z))).toBe(0);
+      expect(Math.min(...c.sea.map((p) => p.z))).toBeCloseTo(c.trench.z, 9);
+      // The land reaches the coast at sea level and stands at or above it everywhere inland.
+      expect(zAt(c.land, COAST_X)).toBeCloseTo(0, 9);
+      for (const p of c.land) expect(p.z).toBeGreaterThanOrEqual(0);
+      // Under water there is sea floor; no water lies over the land.
+      for (let x = 10; x < COAST_X; x += 10) expect(inside({ x, z: -1 }, c.sea)).toBe(false);
+      for (let x = COAST_X + 10; x < SECTION_X[1]; x += 10) expect(inside({ x, z: -1 }, c.sea)).toBe(true);
+    }
+  });
+
+  it('cuts the trench as the deepest sea floor, seaward of the coast, where the plates meet', () => {
+    for (const { c } of sections) {
+      expect(c.trench.x).toBe(TRENCH_X);
+      expect(c.trench.x).toBeGreaterThan(COAST_X);
+      expect(c.trench.z).toBeLessThan(OCEAN_FLOOR_Z);
+      expect(slabTopAt(c.slab, TRENCH_X)).toBeCloseTo(c.trench.z, 9);
+    }
+  });
+
+  it('never paints the slab over the continent: the continent rests on the slab or on the mantle above it', () => {
+    for (const { c } of sections) {
+      for (let x = 5; x < TRENCH_X; x += 5) {
+        const top = slabTopAt(c.slab, x);
+        if (top === null) continue;
+        // Just below the slab's surface is slab, not continent; just above it is continent or mantle, not slab.
+        expect(inside({ x, z: top - 1 }, c.continent)).toBe(false);
+        expect(inside({ x, z: top + 1 }, c.slab.outline)).toBe(false);
+      }
+      for (let x = 20; x < COAST_X; x += 20) expect(inside({ x, z: (CONTINENT_BASE_Z + PLAIN_Z) / 2 }, c.slab.outline)).toBe(false);
+    }
+  });
+
+  it('sinks the slab only downward, more steeply when denser, and raises the volcanic arc over its melting depth on land', () => {
+    for (const { d, c } of sections) {
+      let last = Infinity;
+      for (const p of c.slab.top) {
+        expect(p.z).toBeLessThanOrEqual(last);
+        last = p.z;
+      }
+      const arc = c.volcano.summit;
+      expect(slabTopAt(c.slab, arc.x)).toBeCloseTo(MELT_Z, 0);
+      expect(c.volcano.base[1].x).toBeLessThan(COAST_X);
+      expect(c.volcano.base.every((b) => b.z >= 0 && b.z < arc.z)).toBe(true);
+      expect(c.magma.from.z).toBeCloseTo(MELT_Z, 0);
+      if (d > 0) expect(slabDip(d)).toBeGreaterThan(slabDip(0));
+    }
+    // A steeper slab reaches the melting depth nearer the trench.
+    expect(convergentSection(100, 62, 55, 67).volcano.summit.x).toBeGreaterThan(convergentSection(0, 62, 55, 67).volcano.summit.x);
+  });
+
+  it('raises the range with uplift', () => {
+    expect(convergentSection(70, 90, 55, 67).peak.z).toBeGreaterThan(convergentSection(70, 10, 55, 67).peak.z);
+  });
+
+  it('puts every earthquake focus inside the sinking plate, shallow near the trench and deeper down the slab', () => {
+    for (const density of DENSITIES) {
+      for (const seismicity of SEISMICITIES) {
+        const c = convergentSection(density, 62, 55, seismicity);
+        expect(c.foci).toHaveLength(quakeMarkCount(seismicity));
+        for (const f of c.foci) {
+          expect(inside(f, c.slab.outline)).toBe(true);
+          expect(inside(f, c.sea)).toBe(false);
+        }
+        const depths = c.foci.map((f) => f.z);
+        expect([...depths].sort((a, b) => b - a)).toEqual(depths);
+        expect(c.foci[0].x).toBeLessThan(TRENCH_X);
+        expect(c.foci[0].z).toBeGreaterThan(CONTINENT_BASE_Z);
+        // Every focus lies within the picture.
+        for (const f of c.foci) expect(toView(f).y).toBeLessThan(520);
+      }
+    }
+  });
+
+  it('points both plates at the boundary, each arrow inside its own plate', () => {
+    const c = convergentSection(70, 62, 55, 67);
     for (const a of CONVERGENT_ARROWS) {
       expect(Math.sign(dx(a))).toBe(a.from.x < TRENCH_X ? 1 : -1);
-      expect(a.to.y).toBe(a.from.y);
+      expect(a.to.z).toBe(a.from.z);
+      const plate = a.from.x < TRENCH_X ? c.continent : c.slab.outline;
+      expect(inside(a.from, plate) && inside(a.to, plate)).toBe(true);
     }
-  });
-
-  it('cuts the trench down into the sea floor: wide at the floor, its point below', () => {
-    const [left, right, point] = convergentShapes(70, 62, 55).trench;
-    expect(left.y).toBe(SURFACE_Y);
-    expect(right.y).toBe(SURFACE_Y);
-    expect(point.y).toBeGreaterThan(SURFACE_Y);
-    expect(point.x).toBeGreaterThan(left.x);
-    expect(point.x).toBeLessThan(right.x);
-    expect(left.x).toBeLessThan(TRENCH_X);
-    expect(right.x).toBeGreaterThan(TRENCH_X);
-  });
-
-  it.each([0, 70, 100])('with density %d the slab sinks from the trench under the volcanic arc', (density) => {
-    const s = slab(density);
-    expect(s.top[0]).toEqual({ x: TRENCH_X, y: SURFACE_Y });
-    // The arc stands inland of the trench, on the overriding plate, with the slab well below it.
-    expect(VOLCANO_X).toBeLessThan(TRENCH_X - 60);
-    expect(slabTopAt(s, VOLCANO_X)!).toBeGreaterThan(CONTINENT_BASE + 10);
-    // The slab only goes down as it goes inland.
-    let last = SURFACE_Y;
-    for (let x = TRENCH_X - 10; x >= 310; x -= 10) {
-      const y = slabTopAt(s, x)!;
-      expect(y).toBeGreaterThanOrEqual(last);
-      last = y;
-    }
-  });
-
-  it('sinks a denser plate deeper and raises the range with uplift', () => {
-    expect(slabTopAt(slab(100), 320)!).toBeGreaterThan(slabTopAt(slab(0), 320)!);
-    expect(convergentShapes(70, 90, 55).mountainLabel.y).toBeLessThan(convergentShapes(70, 10, 55).mountainLabel.y);
   });
 });
 
-describe('divergent boundary picture', () => {
-  it('moves the plates apart from the ridge, whose crest is split by a rift', () => {
-    for (const a of DIVERGENT_ARROWS) expect(Math.sign(dx(a))).toBe(a.from.x < RIDGE_X ? -1 : 1);
-    for (const crest of RIFT.crests) expect(RIFT.floor.y).toBeGreaterThan(crest.y);
+describe('divergent boundary section', () => {
+  it('keeps the ridge under a level sea and splits its crest with a rift', () => {
+    for (const p of RIDGE_FLOOR) expect(p.z).toBeLessThan(0);
+    for (const crest of RIFT.crests) expect(RIFT.floor.z).toBeLessThan(crest.z);
     expect(RIFT.floor.x).toBe(RIDGE_X);
+    expect(RIDGE_SEA.filter((p) => p.z === 0)).toHaveLength(2);
+  });
+
+  it('puts every focus in the plates, shallow, near the ridge axis', () => {
+    for (const seismicity of SEISMICITIES) {
+      const foci = ridgeFoci(seismicity);
+      expect(foci).toHaveLength(quakeMarkCount(seismicity));
+      for (const f of foci) {
+        expect(inside(f, RIDGE_PLATES)).toBe(true);
+        expect(inside(f, RIDGE_SEA)).toBe(false);
+        // Shallow: within the top third of the plates' thickness.
+        expect(zAt(RIDGE_FLOOR, f.x) - f.z).toBeLessThanOrEqual((RIDGE_FLOOR_Z - RIDGE_BASE_Z) / 3);
+        expect(Math.abs(f.x - RIDGE_X)).toBeLessThan(60);
+      }
+    }
+  });
+
+  it('moves the plates apart from the ridge, each arrow inside its plate', () => {
+    for (const a of DIVERGENT_ARROWS) {
+      expect(Math.sign(dx(a))).toBe(a.from.x < RIDGE_X ? -1 : 1);
+      expect(inside(a.from, RIDGE_PLATES) && inside(a.to, RIDGE_PLATES)).toBe(true);
+    }
   });
 });
 
@@ -133,5 +224,19 @@ describe('transform boundary picture', () => {
     expect(transformSlide(3)).not.toEqual(transformSlide(4));
     // The blocks' front faces are fixed: the section never bobs.
     expect(BLOCK_FRONT).toEqual({ top: 300, bottom: 370 });
+  });
+});
+
+describe('transform fault foci', () => {
+  it('lie on the fault, inside the blocks, in their upper part', () => {
+    for (const seismicity of SEISMICITIES) {
+      const foci = faultFoci(seismicity);
+      expect(foci).toHaveLength(quakeMarkCount(seismicity));
+      for (const f of foci) {
+        expect(Math.abs(f.x - FAULT_X)).toBeLessThanOrEqual(6);
+        expect(f.y).toBeGreaterThan(BLOCK_FRONT.top);
+        expect(f.y).toBeLessThan(BLOCK_FRONT.top + 0.65 * (BLOCK_FRONT.bottom - BLOCK_FRONT.top));
+      }
+    }
   });
 });

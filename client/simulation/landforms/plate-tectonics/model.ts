@@ -1,6 +1,6 @@
 import { roundHalfUp } from '../../../lib/format';
 import type { FrameTexts } from '../../shared/model';
-import { polylinePath, type Point } from '../shared/geometry';
+import { polylinePath, yAt, type Point } from '../shared/geometry';
 
 export const PLATE_TECTONICS_FRAME: FrameTexts = {
   title: '板块构造',
@@ -99,108 +99,214 @@ export function indexText(value: number): string {
   return String(roundHalfUp(value));
 }
 
-// ---- Earthquake marks ----
+// ---- The section's frame ----
 
-/** How many earthquake marks: one per 13 points of seismicity, at least 3. */
+/**
+ * The convergent and divergent sections are computed in section units with
+ * +z up and sea level at z = 0 (schematic: the relief is exaggerated against
+ * the plates' thickness so both read). One transform maps them to the picture.
+ */
+export interface SectionPoint {
+  x: number;
+  z: number;
+}
+
+/** Where sea level (z = 0) lies in the picture. */
+export const SEA_LEVEL_Y = 240;
+
+export function toView(p: SectionPoint): Point {
+  return { x: p.x, y: SEA_LEVEL_Y - p.z };
+}
+
+export function viewPath(points: readonly SectionPoint[], closed = true): string {
+  return polylinePath(points.map(toView), closed);
+}
+
+/** The picture's left and right edges, in section units. */
+export const SECTION_X: readonly [number, number] = [0, 920];
+
+/** Height of a line running left to right through `points`, at x (clamped to its ends). */
+export function zAt(points: readonly SectionPoint[], x: number): number {
+  return yAt(points.map((p) => ({ x: p.x, y: p.z })), x);
+}
+
+/** Whether a point lies inside a closed outline (even-odd rule). */
+export function inside(p: SectionPoint, outline: readonly SectionPoint[]): boolean {
+  let hit = false;
+  for (let i = 0, j = outline.length - 1; i < outline.length; j = i, i += 1) {
+    const a = outline[i];
+    const b = outline[j];
+    if (a.z > p.z !== b.z > p.z && p.x < ((b.x - a.x) * (p.z - a.z)) / (b.z - a.z) + a.x) hit = !hit;
+  }
+  return hit;
+}
+
+// ---- Earthquake foci ----
+
+/** How many earthquake foci are drawn: one per 13 points of seismicity, at least 3. */
 export function quakeMarkCount(seismicity: number): number {
   return Math.max(3, roundHalfUp(seismicity / 13));
 }
 
-export function quakeMarks(seismicity: number): Point[] {
-  return Array.from({ length: quakeMarkCount(seismicity) }, (_, k) => ({
-    x: roundHalfUp(420 + 80 * Math.sin(1.7 * k), 2),
-    y: 250 + 13 * k,
-  }));
+/** Evenly spread fractions in (0, 1): the k-th of n. */
+function spread(k: number, n: number): number {
+  return (k + 0.5) / n;
 }
 
-// ---- Convergent boundary: ocean plate under a continent ----
+// ---- Convergent boundary: an ocean plate sinking under a continent ----
 
-/** The sea floor and the continent's surface. */
-export const SURFACE_Y = 300;
-/** Where the ocean plate meets the continent. */
-export const TRENCH_X = 474;
-/** Base of the continental plate. */
-export const CONTINENT_BASE = 366;
-/** The volcanic arc stands inland of the trench on the overriding plate. */
-export const VOLCANO_X = 352;
-const SLAB_THICKNESS = 42;
+/** The ocean floor, the ocean plate's thickness and the continent's plain. */
+export const OCEAN_FLOOR_Z = -50;
+export const OCEAN_PLATE_THICKNESS = 45;
+export const PLAIN_Z = 12;
+/** The continental plate's base, away from the slab. */
+export const CONTINENT_BASE_Z = -120;
+/** The coast: the land meets sea level here and the continental slope runs down to the trench. */
+export const COAST_X = 600;
+/** The trench: where the overriding plate's toe rests on the sinking plate. */
+export const TRENCH_X = 700;
+/** Where the ocean plate starts to bend down toward the trench. */
+const OUTER_X = 800;
+/** Arc length over which the slab's dip comes within 1/e of its full value, and its whole length past OUTER_X. */
+const BEND_LENGTH = 70;
+const SLAB_LENGTH = 520;
+/** The slab melts the mantle above it at this depth; the volcanic arc stands over that place. */
+export const MELT_Z = -175;
 
-function cubic(p0: Point, p1: Point, p2: Point, p3: Point, t: number): Point {
-  const u = 1 - t;
-  return {
-    x: u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
-    y: u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y,
-  };
+/** Full dip of the slab: a denser ocean plate sinks more steeply (18° to 34°). */
+export function slabDip(density: number): number {
+  return 18 + 0.16 * density;
 }
 
 export interface Slab {
-  /** Control points of the slab's upper surface from the trench down to its leading edge. */
-  top: readonly [Point, Point, Point, Point];
-  path: string;
+  /** Upper surface from the outer rise down to the leading edge, x decreasing. */
+  top: SectionPoint[];
+  /** Lower surface, in the same order. */
+  bottom: SectionPoint[];
+  outline: SectionPoint[];
 }
 
 /**
- * The subducting ocean plate: flat under the sea, bending down at the trench
- * and sinking under the continent, past the volcanic arc. A denser plate
- * sinks deeper (its leading edge 420 to 465 units down).
+ * The sinking plate: level under the sea, bending down toward the trench and
+ * steepening to its full dip under the continent, the same thickness all along.
  */
 export function slab(density: number): Slab {
-  const tip = { x: 300, y: 420 + 0.45 * density };
-  const top: [Point, Point, Point, Point] = [{ x: TRENCH_X, y: SURFACE_Y }, { x: 435, y: SURFACE_Y }, { x: 410, y: 352 }, tip];
-  // The far end of the plate is square to its dip, SLAB_THICKNESS below the upper surface.
-  const dip = { x: tip.x - top[2].x, y: tip.y - top[2].y };
-  const len = Math.hypot(dip.x, dip.y);
-  const below = { x: tip.x + (-dip.y / len) * -SLAB_THICKNESS, y: tip.y + (dip.x / len) * -SLAB_THICKNESS };
-  const bottomY = SURFACE_Y + SLAB_THICKNESS;
-  const n = (v: number) => roundHalfUp(v, 1);
-  const path =
-    `M 920 ${SURFACE_Y} L ${TRENCH_X} ${SURFACE_Y} C ${top[1].x} ${top[1].y} ${top[2].x} ${top[2].y} ${n(tip.x)} ${n(tip.y)}` +
-    ` L ${n(below.x)} ${n(below.y)} C 410 ${bottomY + 40} 450 ${bottomY} 500 ${bottomY} L 920 ${bottomY} Z`;
-  return { top, path };
-}
-
-/** Depth (y) of the slab's upper surface under a given x, by sampling its curve; null where the slab does not reach. */
-export function slabTopAt(s: Slab, x: number): number | null {
-  let best: Point | null = null;
-  for (let i = 0; i <= 400; i += 1) {
-    const p = cubic(...s.top, i / 400);
-    if (!best || Math.abs(p.x - x) < Math.abs(best.x - x)) best = p;
+  const dip = (slabDip(density) * Math.PI) / 180;
+  const step = 2;
+  const top: SectionPoint[] = [{ x: SECTION_X[1], z: OCEAN_FLOOR_Z }, { x: OUTER_X, z: OCEAN_FLOOR_Z }];
+  const bottom: SectionPoint[] = [
+    { x: SECTION_X[1], z: OCEAN_FLOOR_Z - OCEAN_PLATE_THICKNESS },
+    { x: OUTER_X, z: OCEAN_FLOOR_Z - OCEAN_PLATE_THICKNESS },
+  ];
+  let p = { x: OUTER_X, z: OCEAN_FLOOR_Z };
+  for (let s = step; s <= SLAB_LENGTH; s += step) {
+    const a = dip * (1 - Math.exp(-s / BEND_LENGTH));
+    p = { x: p.x - step * Math.cos(a), z: p.z - step * Math.sin(a) };
+    top.push(p);
+    // Square to the surface, the plate's thickness below it.
+    bottom.push({ x: p.x + OCEAN_PLATE_THICKNESS * Math.sin(a), z: p.z - OCEAN_PLATE_THICKNESS * Math.cos(a) });
   }
-  return best && Math.abs(best.x - x) < 1 ? best.y : null;
+  return { top, bottom, outline: [...top, ...[...bottom].reverse()] };
 }
 
-export interface ConvergentShapes {
+/** Height of the slab's upper surface under x, or null where the slab does not reach. */
+export function slabTopAt(s: Slab, x: number): number | null {
+  const pts = [...s.top].reverse();
+  if (x < pts[0].x || x > pts[pts.length - 1].x) return null;
+  return zAt(pts, x);
+}
+
+/** Where the slab's upper surface reaches depth z, searching inland from the trench. */
+function slabXAtDepth(s: Slab, z: number): number {
+  for (let i = 1; i < s.top.length; i += 1) {
+    const a = s.top[i - 1];
+    const b = s.top[i];
+    if (a.z >= z && b.z <= z) return a.x + ((b.x - a.x) * (a.z - z)) / (a.z - b.z || 1);
+  }
+  return s.top[s.top.length - 1].x;
+}
+
+export interface ConvergentSection {
   slab: Slab;
-  mountain: string;
-  /** Where the range's label goes: over its highest point. */
-  mountainLabel: Point;
-  volcano: string;
-  volcanoOpacity: number;
-  glow: { cx: number; cy: number; r: number };
-  /** Melt rising from the sinking slab to the volcano. */
-  magmaRise: string;
-  magmaWidth: number;
-  /** A notch in the sea floor: wide at the floor, narrowing to its deepest point. */
-  trench: readonly [Point, Point, Point];
+  /** The trench floor: the slab's surface at the overriding plate's toe. */
+  trench: SectionPoint;
+  /** The overriding continent: land surface, coast, continental slope, and its base resting on the slab. */
+  continent: SectionPoint[];
+  /** The land surface from the left edge to the coast. */
+  land: SectionPoint[];
+  /** The sea: level at z = 0 from the coast to the right edge, down to the sea floor. */
+  sea: SectionPoint[];
+  /** The volcanic arc: over the place where the slab reaches MELT_Z. */
+  volcano: { base: [SectionPoint, SectionPoint]; summit: SectionPoint; opacity: number; glowR: number };
+  /** The range's highest point. */
+  peak: SectionPoint;
+  /** Melt rising from the slab's surface to the volcano. */
+  magma: { from: SectionPoint; to: SectionPoint; width: number };
+  /** Earthquake foci: along the sinking slab, shallow near the trench, deep down-dip. */
+  foci: SectionPoint[];
 }
 
-export function convergentShapes(density: number, uplift: number, magmatism: number): ConvergentShapes {
+const RANGE_WIDTH = 110;
+/** Foci are drawn down the slab to this depth, within the picture. */
+const DEEPEST_FOCUS_Z = -240;
+
+export function convergentSection(density: number, uplift: number, magmatism: number, seismicity: number): ConvergentSection {
   const s = slab(density);
-  const slabTop = slabTopAt(s, VOLCANO_X - 6) ?? SURFACE_Y + 100;
+  const trench = { x: TRENCH_X, z: slabTopAt(s, TRENCH_X)! };
+  const arcX = slabXAtDepth(s, MELT_Z);
+  const rangeHeight = 14 + 0.7 * uplift;
+  // The land: a plain with a range over the arc, coming down to the sea at the coast.
+  const land: SectionPoint[] = [];
+  for (let x = SECTION_X[0]; x <= COAST_X; x += 4) {
+    const range = rangeHeight * Math.exp(-(((x - arcX) / RANGE_WIDTH) ** 2));
+    const shore = Math.min(1, (COAST_X - x) / 30);
+    land.push({ x, z: (PLAIN_Z + range) * shore });
+  }
+  const peak = land.reduce((a, b) => (b.z > a.z ? b : a));
+  // The continent's base follows the slab where the slab is higher than it: the plates touch, never overlap.
+  const base: SectionPoint[] = [];
+  for (let x = TRENCH_X; x >= SECTION_X[0]; x -= 4) {
+    const onSlab = slabTopAt(s, x);
+    base.push({ x, z: onSlab === null ? CONTINENT_BASE_Z : Math.max(CONTINENT_BASE_Z, onSlab) });
+  }
+  const continent = [...land, trench, ...base];
+  const sea: SectionPoint[] = [
+    { x: COAST_X, z: 0 },
+    { x: SECTION_X[1], z: 0 },
+    ...s.top.filter((p) => p.x >= TRENCH_X),
+    trench,
+    { x: COAST_X, z: 0 },
+  ];
+  const ground = zAt(land, arcX);
+  const summit = { x: arcX, z: ground + 30 };
+  const foci = Array.from({ length: quakeMarkCount(seismicity) }, (_, k) => {
+    // From just past the trench down the slab, a third of the plate's thickness under its surface.
+    const startIndex = s.top.findIndex((p) => p.x <= TRENCH_X - 12);
+    const deepest = s.top.findIndex((p) => p.z < DEEPEST_FOCUS_Z);
+    const endIndex = (deepest < 0 ? s.top.length : deepest) - 3;
+    const i = Math.round(startIndex + (k / (quakeMarkCount(seismicity) - 1)) * (endIndex - startIndex));
+    const t = s.top[i];
+    const b = s.bottom[i];
+    return { x: roundHalfUp(t.x + (b.x - t.x) / 3, 2), z: roundHalfUp(t.z + (b.z - t.z) / 3, 2) };
+  });
   return {
     slab: s,
-    mountain: `M 358 ${SURFACE_Y} C 390 ${roundHalfUp(230 - 0.55 * uplift, 2)} 430 ${roundHalfUp(224 - 0.38 * uplift, 2)} ${TRENCH_X} ${SURFACE_Y} Z`,
-    mountainLabel: { x: 410, y: roundHalfUp(235 - 0.35 * uplift, 1) },
-    volcano: `M 330 ${SURFACE_Y} L ${VOLCANO_X} 246 L 380 ${SURFACE_Y} Z`,
-    volcanoOpacity: roundHalfUp(0.46 + magmatism / 180, 3),
-    glow: { cx: VOLCANO_X, cy: 244, r: roundHalfUp(6 + magmatism / 13, 2) },
-    magmaRise: `M ${VOLCANO_X - 6} ${roundHalfUp(slabTop, 1)} C ${VOLCANO_X - 22} ${roundHalfUp((slabTop + SURFACE_Y) / 2, 1)} ${VOLCANO_X + 10} 300 ${VOLCANO_X} 252`,
-    magmaWidth: roundHalfUp(3 + magmatism / 20, 2),
-    trench: [
-      { x: TRENCH_X - 24, y: SURFACE_Y },
-      { x: TRENCH_X + 24, y: SURFACE_Y },
-      { x: TRENCH_X, y: SURFACE_Y + 46 },
-    ],
+    trench,
+    continent,
+    land,
+    sea,
+    volcano: {
+      base: [
+        { x: arcX - 22, z: zAt(land, arcX - 22) },
+        { x: arcX + 22, z: zAt(land, arcX + 22) },
+      ],
+      summit,
+      opacity: roundHalfUp(0.46 + magmatism / 180, 3),
+      glowR: roundHalfUp(6 + magmatism / 13, 2),
+    },
+    peak,
+    magma: { from: { x: arcX, z: slabTopAt(s, arcX)! }, to: summit, width: roundHalfUp(3 + magmatism / 20, 2) },
+    foci,
   };
 }
 
@@ -209,36 +315,69 @@ export interface PlateArrow {
   to: Point;
 }
 
-/** Plates move toward each other: each arrow on its own plate, pointing at the boundary. */
-export const CONVERGENT_ARROWS: readonly PlateArrow[] = [
-  { from: { x: 760, y: 324 }, to: { x: 540, y: 324 } },
-  { from: { x: 190, y: 324 }, to: { x: 330, y: 324 } },
+/** Plates move toward each other: each arrow inside its own plate, pointing at the boundary. */
+export const CONVERGENT_ARROWS: readonly { from: SectionPoint; to: SectionPoint }[] = [
+  { from: { x: 900, z: OCEAN_FLOOR_Z - 13 }, to: { x: 760, z: OCEAN_FLOOR_Z - 13 } },
+  { from: { x: 60, z: -60 }, to: { x: 220, z: -60 } },
 ];
 
 // ---- Divergent boundary: a spreading ridge with a rift at its crest ----
 
 export const RIDGE_X = 441;
+/** The sea floor away from the ridge, the crests beside the rift, the rift floor, and the plates' base. */
+export const RIDGE_FLOOR_Z = -80;
+export const RIDGE_CREST_Z = -22;
+export const RIFT_FLOOR_Z = -46;
+export const RIDGE_BASE_Z = -140;
 
-/** Plates with a central ridge whose crest is split by a rift valley. */
-export const RIDGE_PATH = `M 0 310 L 390 310 L ${RIDGE_X - 16} 250 L ${RIDGE_X} 276 L ${RIDGE_X + 16} 250 L 492 310 L 920 310 L 920 370 L 0 370 Z`;
+/** The sea floor across the ridge, left to right. */
+export const RIDGE_FLOOR: readonly SectionPoint[] = [
+  { x: SECTION_X[0], z: RIDGE_FLOOR_Z },
+  { x: RIDGE_X - 60, z: RIDGE_FLOOR_Z },
+  { x: RIDGE_X - 16, z: RIDGE_CREST_Z },
+  { x: RIDGE_X, z: RIFT_FLOOR_Z },
+  { x: RIDGE_X + 16, z: RIDGE_CREST_Z },
+  { x: RIDGE_X + 60, z: RIDGE_FLOOR_Z },
+  { x: SECTION_X[1], z: RIDGE_FLOOR_Z },
+];
+
+export const RIDGE_PLATES: readonly SectionPoint[] = [...RIDGE_FLOOR, { x: SECTION_X[1], z: RIDGE_BASE_Z }, { x: SECTION_X[0], z: RIDGE_BASE_Z }];
+export const RIDGE_SEA: readonly SectionPoint[] = [{ x: SECTION_X[0], z: 0 }, { x: SECTION_X[1], z: 0 }, ...[...RIDGE_FLOOR].reverse()];
+
 /** The rift floor and the ridge's crests on either side of it. */
-export const RIFT = { floor: { x: RIDGE_X, y: 276 }, crests: [{ x: RIDGE_X - 16, y: 250 }, { x: RIDGE_X + 16, y: 250 }] } as const;
+export const RIFT = {
+  floor: { x: RIDGE_X, z: RIFT_FLOOR_Z },
+  crests: [
+    { x: RIDGE_X - 16, z: RIDGE_CREST_Z },
+    { x: RIDGE_X + 16, z: RIDGE_CREST_Z },
+  ],
+} as const;
 
-export function ridgeMagma(magmatism: number): { points: readonly Point[]; opacity: number } {
+export function ridgeMagma(magmatism: number): { points: readonly SectionPoint[]; opacity: number } {
   return {
     points: [
-      { x: RIDGE_X - 18, y: 330 },
-      { x: RIDGE_X, y: RIFT.floor.y + 12 },
-      { x: RIDGE_X + 18, y: 330 },
+      { x: RIDGE_X - 22, z: RIDGE_BASE_Z },
+      { x: RIDGE_X, z: RIFT_FLOOR_Z - 14 },
+      { x: RIDGE_X + 22, z: RIDGE_BASE_Z },
     ],
     opacity: roundHalfUp(0.35 + magmatism / 160, 3),
   };
 }
 
-/** Plates move apart: each arrow starts near the ridge and points away from it. */
-export const DIVERGENT_ARROWS: readonly PlateArrow[] = [
-  { from: { x: 410, y: 330 }, to: { x: 230, y: 330 } },
-  { from: { x: 485, y: 330 }, to: { x: 665, y: 330 } },
+/** Foci at a ridge: shallow, in the plates' crust under the rift walls and the crests, either side of the axis. */
+export function ridgeFoci(seismicity: number): SectionPoint[] {
+  const n = quakeMarkCount(seismicity);
+  return Array.from({ length: n }, (_, k) => {
+    const side = k % 2 === 0 ? -1 : 1;
+    const x = RIDGE_X + side * (10 + 34 * spread(k, n));
+    return { x: roundHalfUp(x, 2), z: roundHalfUp(zAt(RIDGE_FLOOR, x) - 8 - 10 * spread((k * 3) % n, n), 2) };
+  });
+}
+
+/** Plates move apart: each arrow inside its plate, starting near the ridge and pointing away from it. */
+export const DIVERGENT_ARROWS: readonly { from: SectionPoint; to: SectionPoint }[] = [
+  { from: { x: 370, z: -110 }, to: { x: 190, z: -110 } },
+  { from: { x: 512, z: -110 }, to: { x: 692, z: -110 } },
 ];
 
 // ---- Transform boundary: a block diagram seen obliquely from above ----
@@ -297,4 +436,18 @@ export function furrows(x0: number, x1: number): string {
     lines.push(polylinePath([a, b]));
   }
   return lines.join(' ');
+}
+
+/**
+ * Foci at a transform fault: on the fault plane, shown where it meets the
+ * blocks' front face, in the upper part of the plates (shallow), never in
+ * the air above the blocks or under their base.
+ */
+export function faultFoci(seismicity: number): Point[] {
+  const n = quakeMarkCount(seismicity);
+  const depth = BLOCK_FRONT.bottom - BLOCK_FRONT.top;
+  return Array.from({ length: n }, (_, k) => ({
+    x: FAULT_X + (k % 2 === 0 ? -6 : 6),
+    y: roundHalfUp(BLOCK_FRONT.top + 6 + 0.55 * depth * spread(k, n), 2),
+  }));
 }
