@@ -17,7 +17,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
   // 宇宙中的地球
   'earth-rotation': {
     process: ['地球自西向东绕地轴自转', '东边的地方先见到日出', '各地昼夜依次交替', '经度每差15°地方时差1小时'],
-    example: '北京时间取120°E的地方时，北京(约116°E)的地方时比北京时间约晚16分钟',
+    example: '北京时间取120°E的地方时，北京天安门(约116.4°E)的地方时比北京时间约晚14分钟',
   },
   'sun-earth-moon': {
     process: ['月球绕地球公转', '日、地、月相对位置变化', '月球亮面朝向地球的部分变化', '依次出现朔、上弦、望、下弦'],
@@ -50,7 +50,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
     example: '青藏高原空气稀薄，白天太阳辐射强，夜间大气逆辐射弱，昼夜温差大',
   },
   'atmospheric-circulation': {
-    process: ['赤道受热多、极地受热少', '受热上升、冷却下沉，形成环流', '地转偏向力使气流偏转', '形成三圈环流与气压带风带', '随直射点季节移动'],
+    process: ['赤道受热多、极地受热少', '受热上升、冷却下沉，形成环流', '地转偏向力使气流偏转', '形成三圈环流与气压带风带', '气压带风带随直射点季节移动'],
     example: '地中海沿岸夏季受副热带高压控制炎热干燥，冬季受西风带控制温和多雨',
   },
   'weather-systems': {
@@ -94,7 +94,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
     example: '华山是岩块沿断层上升形成的断块山；东非大裂谷是地壳张裂陷落而成',
   },
   'plate-tectonics': {
-    process: ['地幔物质运动驱动板块移动', '板块张裂处形成裂谷和海洋', '大洋板块俯冲到大陆板块之下', '形成海沟和岛弧或海岸山脉'],
+    process: ['地幔物质运动驱动板块移动', '两个板块相向运动', '在消亡边界碰撞挤压', '岩层褶皱隆起成高大山脉'],
     example: '印度洋板块与亚欧板块碰撞挤压，隆起了喜马拉雅山',
   },
   'external-forces': {
@@ -180,7 +180,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
 
   // 城市与城市化
   'urban-structure': {
-    process: ['各功能对通达度需求不同', '付租能力不同，商业最高', '市中心地租最高，形成CBD', '外围依次为住宅区、工业区'],
+    process: ['各功能对通达度需求不同', '付租能力不同，商业最高', '市中心地租最高，形成CBD', '住宅、工业等功能区分布在外围'],
     example: '上海陆家嘴、北京国贸是典型的中心商务区',
   },
   'urbanization-process': {
@@ -202,7 +202,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
     example: '新疆光照强、昼夜温差大，利于糖分积累，哈密瓜、葡萄品质好',
   },
   'agriculture-types': {
-    process: ['季风气候雨热同期', '人口稠密、劳动力丰富', '小农经营、精耕细作', '单产高而商品率低'],
+    process: ['季风区雨热同期，宜种水稻', '水稻单产高，能养活稠密人口', '人多地少，小农精耕细作', '粮食多自给，商品率低'],
     example: '长江中下游平原等东亚、东南亚季风区是水稻种植业的主要分布区',
   },
 
@@ -243,7 +243,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
   },
   'rural-urban-landscape': {
     process: ['地形和水源决定聚落选址', '交通线引导聚落延伸', '功能增多，乡村发展为城镇', '形成不同的空间结构'],
-    example: '江苏昆山周庄：民居沿河而建，聚落呈带状延伸',
+    example: '江苏昆山周庄：民居枕河而建，街巷沿河道延伸',
   },
 
   // 可持续发展
@@ -371,7 +371,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
   // 生态安全
   biodiversity: {
     process: ['砍伐、开垦破坏栖息地', '生存空间缩小，种群被隔离', '物种数量减少、濒危', '建立保护区和生态廊道'],
-    example: '建立自然保护区后，第四次全国调查野生大熊猫达1864只',
+    example: '大熊猫栖息地多被划入保护区，第四次全国调查野生大熊猫1864只，比第三次调查增加268只',
   },
   'climate-change': {
     process: ['燃烧化石燃料排放二氧化碳', '大气温室效应增强', '全球气温升高', '冰川融化、海水膨胀', '海平面上升'],
@@ -383,7 +383,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
   },
   'disaster-risk': {
     process: ['识别致灾因子的强度', '统计暴露的人口与财产', '评估防灾减灾能力', '判断风险高低，制定对策'],
-    example: '2010年海地7.0级地震死亡逾20万人，同年智利8.8级地震死亡数百人',
+    example: '2010年海地7.0级地震死亡人数以十万计，同年智利8.8级地震死亡数百人',
   },
 
   // 海洋空间资源
@@ -453,7 +453,7 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
   },
   'cloud-condensation-lab': {
     process: ['空气上升或冷却', '温度降到露点，水汽饱和', '水汽在凝结核上凝结', '云滴碰并增大，形成降水'],
-    example: '人工增雨：向云中播撒碘化银等催化剂，促使云滴增长成雨',
+    example: '人工增雨：向云中播撒碘化银等催化剂，促进降水形成',
   },
   'orographic-rain-lab': {
     process: ['湿润气流遇到山地', '沿迎风坡被迫抬升', '降温凝结，迎风坡多雨', '越过山脊后下沉增温', '背风坡干燥少雨'],
@@ -473,11 +473,11 @@ export const lessonNotes: Readonly<Record<string, LessonNote>> = {
   // 灾害与环境实验
   'slope-failure-lab': {
     process: ['持续降雨渗入坡体', '岩土变重，强度降低', '下滑力超过抗滑力', '坡体沿滑动面整体下滑'],
-    example: '2017年6月24日四川茂县新磨村发生特大山体滑坡',
+    example: '2010年6月28日，持续强降雨引发贵州关岭大寨村特大山体滑坡',
   },
   'debris-flow-lab': {
     process: ['沟谷中积存大量松散物质', '暴雨使水流迅速汇集', '水流裹挟泥沙石块冲下沟谷', '在沟口坡缓处堆积成扇'],
-    example: '2010年8月甘肃舟曲特大泥石流',
+    example: '2010年8月，甘肃舟曲突降暴雨，三眼峪等沟谷暴发特大泥石流',
   },
   'glacier-melt-lab': {
     process: ['气温升高', '冰川消融加快', '冰面变脏，反照率下降', '吸收更多辐射，消融加剧', '融水入海，海平面上升'],
