@@ -10,13 +10,11 @@ import {
   coreConcept,
   guideHint,
   keyConceptSentence,
-  keyProcess,
   labNumber,
   readableTextOn,
   reportFileName,
   resolveKnowledgePage,
   sequenceNeighbours,
-  typicalCase,
 } from './knowledgeModel';
 
 describe('resolveKnowledgePage', () => {
@@ -96,13 +94,6 @@ describe('lesson and report texts', () => {
   ])('cuts %s before its first comma', (description, concept, sentence) => {
     expect(coreConcept(description)).toBe(concept);
     expect(keyConceptSentence(description)).toBe(sentence);
-  });
-
-  it('builds the notebook process and case from the keywords', () => {
-    expect(keyProcess(['自转', '昼夜交替', '地方时', '角速度'])).toBe('自转 → 昼夜交替 → 地方时');
-    expect(keyProcess(['甲'])).toBe('甲');
-    expect(typicalCase(['甲', '乙'], '标题')).toBe('乙');
-    expect(typicalCase([], '标题')).toBe('标题');
   });
 
   it('numbers a lab with the first six characters of its id', () => {

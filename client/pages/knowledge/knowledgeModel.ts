@@ -103,16 +103,6 @@ export function keyConceptSentence(description: string): string {
   return `${coreConcept(description).replace(/。+$/, '')}。`;
 }
 
-/** The first three keywords as a process chain. */
-export function keyProcess(keywords: readonly string[]): string {
-  return keywords.slice(0, 3).join(' → ');
-}
-
-/** The last keyword, or the title when there are none. */
-export function typicalCase(keywords: readonly string[], title: string): string {
-  return keywords.length > 0 ? keywords[keywords.length - 1] : title;
-}
-
 /** "LAB-" plus the first six characters of the id. */
 export function labNumber(knowledgeId: string): string {
   return `LAB-${knowledgeId.slice(0, 6)}`;
