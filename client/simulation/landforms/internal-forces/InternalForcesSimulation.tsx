@@ -5,11 +5,14 @@ import { framedView } from '../../shared/SceneFrame';
 import { Animate, DashFlow } from '../../shared/smil';
 import { ArrowMarker, StarField } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
-import { pointsAttr } from '../shared/geometry';
+import { pointsAttr, polylinePath } from '../shared/geometry';
 import { Stage } from '../shared/glyphs';
 import {
-  ANTICLINE_LAYERS,
+  ANTICLINE_AXIS_X,
+  FOLD,
+  FOLD_LAYERS,
   DEFAULT_FORCE,
+  FAULT_LAYOUT,
   FAULT_LINES_X,
   FORCE_CHOICES,
   FORCE_TITLES,
@@ -20,11 +23,13 @@ import {
   QUAKE,
   SPECKS,
   SQUEEZE_ARROWS,
-  SYNCLINE_LAYERS,
+  STAGE_HEIGHT,
+  SYNCLINE_AXIS_X,
   VOLCANO,
+  foldLayerOutlines,
+  foldToView,
   waveRing,
   type FaultSection,
-  type FoldLayer,
   type ForceType,
 } from './model';
 
@@ -37,7 +42,7 @@ function InternalForcesScene() {
   const ids = useSvgIds('arrow', 'crust');
   return (
     <>
-      <Stage width={600} height={280} minHeight={300} label={FORCE_TITLES[forceType]} background="bg-gradient-to-br from-slate-800 via-stone-800 to-orange-900">
+      <Stage width={600} height={STAGE_HEIGHT} minHeight={300} label={FORCE_TITLES[forceType]} background="bg-gradient-to-br from-slate-800 via-stone-800 to-orange-900">
         <defs>
           <ArrowMarker id={ids.arrow} color="#22d3ee" size={3.5} refX={9} />
         </defs>
@@ -56,43 +61,54 @@ function InternalForcesScene() {
   );
 }
 
-function FoldLayers({ layers }: { layers: readonly FoldLayer[] }) {
-  return (
-    <>
-      {layers.map((layer) => (
-        <path key={layer.d} d={layer.d} fill="none" stroke={layer.color} strokeWidth={4} strokeDasharray="140" strokeDashoffset={0}>
-          <Animate attributeName="stroke-dashoffset" values="140;0" dur={`${layer.dur}s`} />
-        </path>
-      ))}
-    </>
-  );
-}
+const FOLD_OUTLINES = foldLayerOutlines().map((outline) => (outline.length > 0 ? polylinePath(outline.map(foldToView), true) : ''));
+const SURFACE = [foldToView({ x: 0, z: FOLD.surface }), foldToView({ x: FOLD.width, z: FOLD.surface })];
+const ANTICLINE_TOP = foldToView({ x: ANTICLINE_AXIS_X, z: FOLD.surface });
+const SYNCLINE_TOP = foldToView({ x: SYNCLINE_AXIS_X, z: FOLD.surface });
 
+/** One section through an anticline and a syncline: the layers drawn once, together, as one sequence. */
 const FoldSection = memo(function FoldSection({ arrow }: { arrow: string }) {
   return (
     <g>
-      <g transform="translate(150 80)">
-        <FoldLayers layers={ANTICLINE_LAYERS} />
-        <text x={50} y={50} textAnchor="middle" fill="#fef3c7" fontSize={12} fontWeight={800}>
+      {FOLD_OUTLINES.map((d, i) => (d ? <path key={FOLD_LAYERS[i].age} d={d} fill={FOLD_LAYERS[i].color} stroke="#1c1917" strokeWidth={0.8} /> : null))}
+      <line x1={SURFACE[0].x} y1={SURFACE[0].y} x2={SURFACE[1].x} y2={SURFACE[1].y} stroke="#fef3c7" strokeWidth={2} />
+      <g textAnchor="middle" fontWeight={800} fontSize={15}>
+        <text x={ANTICLINE_TOP.x} y={ANTICLINE_TOP.y - 26} fill="#fef3c7">
           背斜
         </text>
-        <text x={50} y={190} textAnchor="middle" fill="#d6d3d1" fontSize={10}>
-          岩层向上弯曲
-        </text>
-        {SQUEEZE_ARROWS.map((a) => (
-          <line key={a.from.x} x1={a.from.x} y1={a.from.y} x2={a.to.x} y2={a.to.y} stroke="#22d3ee" strokeWidth={3} strokeDasharray="8 8" markerEnd={`url(#${arrow})`}>
-            <DashFlow from={16} dur="0.9s" />
-          </line>
-        ))}
-      </g>
-      <g transform="translate(350 80)">
-        <FoldLayers layers={SYNCLINE_LAYERS} />
-        <text x={50} y={170} textAnchor="middle" fill="#fef3c7" fontSize={12} fontWeight={800}>
+        <text x={SYNCLINE_TOP.x} y={SYNCLINE_TOP.y - 26} fill="#fef3c7">
           向斜
         </text>
-        <text x={50} y={190} textAnchor="middle" fill="#d6d3d1" fontSize={10}>
-          岩层向下弯曲
+      </g>
+      <g textAnchor="middle" fontSize={12} fill="#e7e5e4">
+        <text x={ANTICLINE_TOP.x} y={ANTICLINE_TOP.y - 8}>
+          核部岩层老
         </text>
+        <text x={SYNCLINE_TOP.x} y={SYNCLINE_TOP.y - 8}>
+          核部岩层新
+        </text>
+      </g>
+      {SQUEEZE_ARROWS.map((a) => {
+        const from = foldToView(a.from);
+        const to = foldToView(a.to);
+        return (
+          <line key={from.x} x1={from.x} y1={from.y} x2={to.x} y2={to.y} stroke="#22d3ee" strokeWidth={3} strokeDasharray="8 8" markerEnd={`url(#${arrow})`}>
+            <DashFlow from={16} dur="0.9s" />
+          </line>
+        );
+      })}
+      <g fontSize={12} fill="#e7e5e4">
+        <text x={466} y={96} fontWeight={700} fill="#fef3c7">
+          岩层（由老到新）
+        </text>
+        {FOLD_LAYERS.map((layer, i) => (
+          <g key={layer.age} transform={`translate(470 ${222 - 24 * i})`}>
+            <rect x={0} y={-12} width={22} height={16} fill={layer.color} stroke="#1c1917" strokeWidth={0.8} />
+            <text x={30} y={1}>
+              {i + 1} {layer.age}
+            </text>
+          </g>
+        ))}
       </g>
     </g>
   );
@@ -100,7 +116,7 @@ const FoldSection = memo(function FoldSection({ arrow }: { arrow: string }) {
 
 function FaultBlocks({ section, offsetX, arrow }: { section: FaultSection; offsetX: number; arrow: string }) {
   return (
-    <g transform={`translate(${offsetX} 60)`}>
+    <g transform={`translate(${offsetX} ${FAULT_LAYOUT.top})`}>
       {section.blocks.map((b) => (
         <rect key={b.x} x={b.x} y={b.y} width={b.width} height={b.height} fill={b.color} />
       ))}
@@ -118,10 +134,10 @@ function FaultBlocks({ section, offsetX, arrow }: { section: FaultSection; offse
         strokeWidth={3}
         markerEnd={`url(#${arrow})`}
       />
-      <text x={100} y={30} textAnchor="middle" fill="#fef3c7" fontSize={12} fontWeight={800}>
+      <text x={100} y={FAULT_LAYOUT.labelY} textAnchor="middle" fill="#fef3c7" fontSize={15} fontWeight={800}>
         {section.label}
       </text>
-      <text x={100} y={230} textAnchor="middle" fill="#d6d3d1" fontSize={10}>
+      <text x={100} y={FAULT_LAYOUT.exampleY} textAnchor="middle" fill="#e7e5e4" fontSize={FAULT_LAYOUT.exampleSize}>
         {section.example}
       </text>
     </g>

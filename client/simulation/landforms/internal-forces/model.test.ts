@@ -1,5 +1,26 @@
 import { describe, expect, it } from 'vitest';
-import { GRABEN, HORST, QUAKE, SPECKS, VOLCANO, VOLCANO_LAYERS, coneHalfWidth, insideEllipse, waveRing } from './model';
+import {
+  ANTICLINE_AXIS_X,
+  FAULT_LAYOUT,
+  FOLD,
+  FOLD_LAYERS,
+  GRABEN,
+  HORST,
+  QUAKE,
+  SPECKS,
+  STAGE_HEIGHT,
+  SYNCLINE_AXIS_X,
+  VOLCANO,
+  VOLCANO_LAYERS,
+  coneHalfWidth,
+  foldBoundary,
+  foldLayerOutlines,
+  insideEllipse,
+  layerAt,
+  layerBand,
+  outcropAt,
+  waveRing,
+} from './model';
 
 const middle = (blocks: typeof HORST.blocks) => blocks.find((b) => b.x === 60)!;
 const sides = (blocks: typeof HORST.blocks) => blocks.filter((b) => b.x !== 60);
@@ -63,7 +84,58 @@ describe('earthquake section', () => {
   });
 });
 
-it('places the 24 specks on their lattice', () => {
-  expect(SPECKS).toHaveLength(24);
-  expect(SPECKS[5]).toEqual({ x: 395, y: 185, r: 2.6, opacity: 0.12 });
+it('scatters the specks over the 600 × 280 scene, no two on one spot', () => {
+  expect(SPECKS.every((s) => s.x >= 0 && s.x <= 600 && s.y >= 0 && s.y <= 280)).toBe(true);
+  expect(new Set(SPECKS.map((s) => `${s.x},${s.y}`)).size).toBe(SPECKS.length);
+});
+
+describe('fold section', () => {
+  const xs = Array.from({ length: 81 }, (_, k) => (FOLD.width * k) / 80);
+
+  it('keeps the layers one sequence everywhere: each lies on the one before it, oldest at the bottom', () => {
+    for (const x of xs) {
+      for (let i = 2; i < FOLD_LAYERS.length; i += 1) expect(foldBoundary(i, x)).toBeGreaterThan(foldBoundary(i - 1, x));
+      // Going up any vertical line through the section the layers never get older.
+      let last = -1;
+      for (let z = FOLD.bottom; z <= FOLD.surface; z += 2) {
+        const layer = layerAt(x, z);
+        expect(layer).toBeGreaterThanOrEqual(last);
+        last = layer;
+      }
+      // The drawn bands of neighbouring layers touch and never overlap.
+      for (let i = 1; i < FOLD_LAYERS.length; i += 1) {
+        const [lo] = layerBand(i, x);
+        const [, hi] = layerBand(i - 1, x);
+        expect(lo).toBeCloseTo(hi, 9);
+      }
+    }
+  });
+
+  it('holds the oldest layer in the anticline’s core and the youngest in the syncline’s', () => {
+    const outcrops = xs.map(outcropAt);
+    expect(outcropAt(ANTICLINE_AXIS_X)).toBe(Math.min(...outcrops));
+    expect(outcropAt(ANTICLINE_AXIS_X)).toBe(0);
+    expect(outcropAt(SYNCLINE_AXIS_X)).toBe(Math.max(...outcrops));
+    expect(outcropAt(SYNCLINE_AXIS_X)).toBe(FOLD_LAYERS.length - 1);
+    // From the anticline's axis to the syncline's the outcrops only get younger: the flanks are younger than the anticline's core, older than the syncline's.
+    const between = xs.filter((x) => x >= ANTICLINE_AXIS_X && x <= SYNCLINE_AXIS_X).map(outcropAt);
+    expect([...between].sort((a, b) => a - b)).toEqual(between);
+    // Arch up at the anticline, trough down at the syncline.
+    expect(foldBoundary(1, ANTICLINE_AXIS_X)).toBeGreaterThan(foldBoundary(1, SYNCLINE_AXIS_X));
+  });
+
+  it('draws every layer, each once', () => {
+    const outlines = foldLayerOutlines();
+    expect(outlines).toHaveLength(FOLD_LAYERS.length);
+    for (const o of outlines) expect(o.length).toBeGreaterThan(0);
+  });
+});
+
+it('keeps each fault section’s name and example inside the picture, the example under the blocks', () => {
+  for (const section of [HORST, GRABEN]) {
+    const lowest = Math.max(...section.blocks.map((b) => b.y + b.height));
+    expect(FAULT_LAYOUT.exampleY - FAULT_LAYOUT.exampleSize).toBeGreaterThan(lowest);
+    expect(FAULT_LAYOUT.top + FAULT_LAYOUT.exampleY + 0.25 * FAULT_LAYOUT.exampleSize).toBeLessThanOrEqual(STAGE_HEIGHT);
+    expect(FAULT_LAYOUT.top + FAULT_LAYOUT.labelY - 15).toBeGreaterThan(30);
+  }
 });

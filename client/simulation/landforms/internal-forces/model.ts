@@ -45,31 +45,85 @@ export const SPECKS = latticeStars({ count: 24, size: [600, 280], step: [79, 37]
 
 // ---- Folds ----
 
-export interface FoldLayer {
-  d: string;
-  color: string;
-  /** Seconds to draw the layer on. */
-  dur: number;
+/**
+ * A fold in cross-section, in section units (+z up): one sequence of layers,
+ * laid down oldest at the bottom, then squeezed into an anticline (arch) and a
+ * syncline (trough) and planed off by erosion. The planed surface therefore
+ * cuts the oldest layer in the anticline's core and the youngest in the
+ * syncline's.
+ */
+export const FOLD = {
+  /** Width of the section; the anticline's axis at a quarter, the syncline's at three quarters. */
+  width: 400,
+  /** Thickness of each layer and the fold's amplitude. */
+  thickness: 24,
+  amplitude: 40,
+  /** The section's base and the planed ground surface. */
+  bottom: -44,
+  surface: 62,
+} as const;
+
+export const ANTICLINE_AXIS_X = FOLD.width / 4;
+export const SYNCLINE_AXIS_X = (3 * FOLD.width) / 4;
+
+/** The layers, oldest first: the order they were laid down in. */
+export const FOLD_LAYERS: readonly { age: string; color: string }[] = [
+  { age: '最老', color: '#7c2d12' },
+  { age: '较老', color: '#b45309' },
+  { age: '中间', color: '#ca8a04' },
+  { age: '较新', color: '#65a30d' },
+  { age: '最新', color: '#a3e635' },
+];
+
+/** Height of the base of layer k (k ≥ 1) at x: the same bend for every layer, so the sequence is never reordered. */
+export function foldBoundary(k: number, x: number): number {
+  return k * FOLD.thickness + FOLD.amplitude * Math.cos((2 * Math.PI * (x - ANTICLINE_AXIS_X)) / (FOLD.width));
 }
 
-/** Anticline: rock layers bent up into an arch, oldest (lowest) layer in the core. */
-export const ANTICLINE_LAYERS: readonly FoldLayer[] = [
-  { d: 'M 0 120 Q 50 60 100 120', color: '#a8a29e', dur: 1.8 },
-  { d: 'M 0 140 Q 50 80 100 140', color: '#d6d3d1', dur: 2 },
-  { d: 'M 0 160 Q 50 100 100 160', color: '#fde68a', dur: 2.2 },
-];
+/** The band of layer i at x, clipped to the section: [bottom, top]; empty when top ≤ bottom. */
+export function layerBand(i: number, x: number): [number, number] {
+  const lower = i === 0 ? FOLD.bottom : Math.max(FOLD.bottom, foldBoundary(i, x));
+  const upper = i === FOLD_LAYERS.length - 1 ? FOLD.surface : Math.min(FOLD.surface, foldBoundary(i + 1, x));
+  return [Math.min(lower, FOLD.surface), Math.max(Math.min(lower, FOLD.surface), upper)];
+}
 
-/** Syncline: layers bent down into a trough. */
-export const SYNCLINE_LAYERS: readonly FoldLayer[] = [
-  { d: 'M 0 80 Q 50 140 100 80', color: '#a8a29e', dur: 1.8 },
-  { d: 'M 0 60 Q 50 120 100 60', color: '#d6d3d1', dur: 2 },
-  { d: 'M 0 40 Q 50 100 100 40', color: '#fde68a', dur: 2.2 },
-];
+/** The layer at a point of the section, by its index (0 = oldest). */
+export function layerAt(x: number, z: number): number {
+  for (let i = FOLD_LAYERS.length - 1; i > 0; i -= 1) if (z >= foldBoundary(i, x)) return i;
+  return 0;
+}
 
-/** Lateral squeeze that buckles the layers: both arrows point at the fold. */
-export const SQUEEZE_ARROWS: readonly { from: Point; to: Point }[] = [
-  { from: { x: -20, y: 120 }, to: { x: 10, y: 120 } },
-  { from: { x: 120, y: 120 }, to: { x: 90, y: 120 } },
+/** The layer that crops out on the planed surface at x. */
+export function outcropAt(x: number): number {
+  return layerAt(x, FOLD.surface - 1e-6);
+}
+
+export interface SectionPoint {
+  x: number;
+  z: number;
+}
+
+/** Outline of each layer in the section, oldest first; a layer the section does not reach has none. */
+export function foldLayerOutlines(samples = 80): SectionPoint[][] {
+  return FOLD_LAYERS.map((_, i) => {
+    const xs = Array.from({ length: samples + 1 }, (__, k) => (FOLD.width * k) / samples);
+    const bands = xs.map((x) => layerBand(i, x));
+    if (bands.every(([lo, hi]) => hi - lo < 1e-9)) return [];
+    return [...xs.map((x, k) => ({ x, z: bands[k][1] })), ...xs.map((x, k) => ({ x, z: bands[k][0] })).reverse()];
+  });
+}
+
+/** The one transform from section units to the picture. */
+export const FOLD_VIEW = { x0: 40, scaleX: 0.95, y0: 186, scaleZ: 1.35 } as const;
+
+export function foldToView(p: SectionPoint): Point {
+  return { x: FOLD_VIEW.x0 + FOLD_VIEW.scaleX * p.x, y: FOLD_VIEW.y0 - FOLD_VIEW.scaleZ * p.z };
+}
+
+/** Lateral squeeze that buckles the layers: both arrows point at the fold, in the section's middle. */
+export const SQUEEZE_ARROWS: readonly { from: SectionPoint; to: SectionPoint }[] = [
+  { from: { x: -34, z: 14 }, to: { x: -4, z: 14 } },
+  { from: { x: FOLD.width + 34, z: 14 }, to: { x: FOLD.width + 4, z: 14 } },
 ];
 
 // ---- Faults ----
@@ -115,6 +169,10 @@ export const GRABEN: FaultSection = {
 };
 
 export const FAULT_LINES_X = [60, 140] as const;
+
+/** Where each fault section sits in the 280-unit-high picture, and its name and example lines. */
+export const STAGE_HEIGHT = 280;
+export const FAULT_LAYOUT = { top: 45, labelY: 30, exampleY: 222, exampleSize: 14 } as const;
 
 // ---- Volcano ----
 

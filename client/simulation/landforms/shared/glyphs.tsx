@@ -15,6 +15,11 @@ export interface StageProps {
   children: ReactNode;
   /** Moving particles, drawn on a layer of their own over the picture. */
   overlay?: ReactNode;
+  /**
+   * Narrowest the picture is drawn, in px; a narrower screen scrolls it
+   * sideways. By default a 12-unit label stays 10 px tall.
+   */
+  minWidth?: number;
 }
 
 /**
@@ -25,11 +30,11 @@ export interface StageProps {
 const OWN_LAYER: CSSProperties = { willChange: 'transform' };
 
 /** A landform picture: an SVG scaled to fit and centred in a box on a gradient. */
-export function Stage({ width, height, background, minHeight, label, children, overlay }: StageProps) {
+export function Stage({ width, height, background, minHeight, label, children, overlay, minWidth = Math.round((width * 10) / 12) }: StageProps) {
   const style: CSSProperties = { minHeight };
   return (
-    <div className={`flex items-center justify-center overflow-hidden rounded-2xl border border-[var(--border-color)] ${background}`} style={style}>
-      <div className="relative w-full">
+    <div className={`flex items-center overflow-x-auto overflow-y-hidden rounded-2xl border border-[var(--border-color)] ${background}`} style={style}>
+      <div className="relative w-full" style={{ minWidth }}>
         <SmilSvg
           viewBox={`0 0 ${width} ${height}`}
           className="block h-auto w-full"
