@@ -1,6 +1,13 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
+import { cloneElement, type ReactElement } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import UrbanHeatIslandSimulation from './UrbanHeatIslandSimulation';
+
+// jsdom lays nothing out: give the chart a fixed size instead of a measured one.
+vi.mock('recharts', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('recharts')>()),
+  ResponsiveContainer: ({ children }: { children: ReactElement }) => cloneElement(children, { width: 480, height: 192 }),
+}));
 
 const slider = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const sliders = () => ['建筑密度', '绿地比例', '通风条件'].map((l) => slider(l).value);
@@ -28,6 +35,19 @@ describe('UrbanHeatIslandSimulation', () => {
     fireEvent.change(slider('通风条件'), { target: { value: '0' } });
     fireEvent.change(slider('建筑密度'), { target: { value: '100' } });
     expect(screen.getByTestId('heat-index')).toHaveTextContent('100');
+    expect(screen.getByTestId('delta-t')).toHaveTextContent('6.0');
+  });
+
+  it('shows no dome, no core and no core label at index 0', () => {
+    render(<UrbanHeatIslandSimulation />);
+    fireEvent.change(slider('建筑密度'), { target: { value: '0' } });
+    fireEvent.change(slider('绿地比例'), { target: { value: '100' } });
+    fireEvent.change(slider('通风条件'), { target: { value: '100' } });
+    expect(screen.getByTestId('heat-index')).toHaveTextContent('0');
+    expect(screen.getByTestId('delta-t')).toHaveTextContent('0.0');
+    expect(screen.queryByTestId('dome')).toBeNull();
+    expect(screen.queryByTestId('core')).toBeNull();
+    expect(screen.queryByText('热岛核心区')).toBeNull();
   });
 
   it('plays the scenarios every 1.8 s, stops and resumes where it left off, and leaves no timer behind', () => {

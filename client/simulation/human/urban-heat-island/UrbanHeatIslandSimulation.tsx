@@ -1,9 +1,13 @@
-import { memo, useCallback, useState, type CSSProperties } from 'react';
+import { memo, useCallback, useMemo, useState, type CSSProperties } from 'react';
+import { CartesianGrid, Line, LineChart, ReferenceLine, Tooltip, XAxis, YAxis } from 'recharts';
 import { formatFixed } from '../../../lib/format';
 import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { SliderControl } from '../../../lib/SliderControl';
 import { SELECTED } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
+import { ChartBox } from '../../shared/ChartBox';
+import { TopicPanel } from '../../shared/TopicPanels';
+import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import {
   AUTOPLAY_MS,
   HEAT_ISLAND_FRAME,
@@ -11,8 +15,14 @@ import {
   LAYOUT_SLIDERS,
   advanceScenario,
   buildings,
+  MAX_DELTA_T,
+  PARK_KM,
+  RURAL_T,
   heatDome,
   heatIndex,
+  heatIslandDeltaT,
+  kmLabel,
+  temperatureProfile,
   sceneCaption,
   trees,
   windCorridor,
@@ -33,12 +43,13 @@ function UrbanHeatIslandContent() {
   const setValue = useCallback((key: LayoutKey, value: number) => setState((s) => ({ ...s, layout: { ...s.layout, [key]: value } })), []);
   const toggleAutoplay = useCallback(() => setState((s) => ({ ...s, autoplay: !s.autoplay })), []);
   const index = heatIndex(state.layout);
+  const deltaT = heatIslandDeltaT(state.layout);
 
   return (
     <>
       <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
         <div className="overflow-hidden rounded-xl bg-gradient-to-b from-sky-100 to-slate-100 shadow-inner">
-          <CityScene layout={state.layout} index={index} caption={sceneCaption(state)} />
+          <CityScene layout={state.layout} deltaT={deltaT} caption={sceneCaption(state)} />
         </div>
       </div>
 
@@ -64,7 +75,18 @@ function UrbanHeatIslandContent() {
           </span>
           <span className="text-xs text-[var(--text-secondary)]">高建筑密度增强，绿地和通风削弱。</span>
         </div>
+        <div className="info-card">
+          <span className="info-card-title">城乡温差</span>
+          <span>
+            <span className="info-card-value" data-testid="delta-t">
+              {formatFixed(deltaT, 1)}
+            </span>
+            <span className="info-card-unit">°C</span>
+          </span>
+          <span className="text-xs text-[var(--text-secondary)]">市中心气温减去乡村气温</span>
+        </div>
       </div>
+      <ProfileChart layout={state.layout} />
     </>
   );
 }
@@ -84,31 +106,62 @@ const LayoutSlider = memo(function LayoutSlider({ sliderKey, label, value, onCha
   );
 });
 
+const PROFILE_TICKS = [-10, -5, 0, 5, 10];
+const PROFILE_DOMAIN: [number, number] = [RURAL_T - 0.5, RURAL_T + MAX_DELTA_T + 0.5];
+const PROFILE_T_TICKS = Array.from({ length: MAX_DELTA_T + 1 }, (_, i) => RURAL_T + i);
+
+/** Air temperature from the countryside through the city and out again. */
+const ProfileChart = memo(function ProfileChart({ layout }: { layout: CityLayout }) {
+  const profile = useMemo(() => temperatureProfile(layout), [layout]);
+  return (
+    <TopicPanel title="城乡气温剖面（°C）">
+      <p className="mb-1 text-xs text-[var(--text-secondary)]">自乡村经郊区到市中心再到乡村；市中心东侧有一片公园绿地</p>
+      <div className="h-52">
+        <ChartBox height="100%" initialDimension={CHART_INITIAL_SIZE}>
+          <LineChart data={profile} margin={{ top: 8, right: 16, bottom: 0, left: -4 }}>
+            <CartesianGrid {...CHART_GRID} />
+            <XAxis dataKey="km" type="number" domain={[-10, 10]} ticks={PROFILE_TICKS} tickFormatter={kmLabel} {...chartAxis(12)} />
+            <YAxis domain={PROFILE_DOMAIN} ticks={PROFILE_T_TICKS} unit="°C" width={56} {...chartAxis(12)} />
+            <Tooltip contentStyle={CHART_TOOLTIP} labelFormatter={(km) => kmLabel(Number(km))} formatter={(t) => [`${formatFixed(Number(t), 1)} °C`, '气温']} />
+            <ReferenceLine x={PARK_KM} stroke="#16a34a" strokeDasharray="4 4" label={{ value: '公园', position: 'insideTop', fill: '#16a34a', fontSize: 12 }} />
+            <Line type="monotone" dataKey="t" name="气温" stroke="#ef4444" strokeWidth={2} dot={false} isAnimationActive={false} />
+          </LineChart>
+        </ChartBox>
+      </div>
+    </TopicPanel>
+  );
+});
+
 interface CitySceneProps {
   layout: CityLayout;
-  index: number;
+  deltaT: number;
   caption: string;
 }
 
-function CityScene({ layout, index, caption }: CitySceneProps) {
-  const { dome, core } = heatDome(layout.building, index);
+// A phone shows the 900-wide scene at about a third of its size: its labels are set larger there.
+const PHONE_LABEL = 'max-sm:text-[31px]';
+
+function CityScene({ layout, deltaT, caption }: CitySceneProps) {
+  const { dome, core } = heatDome(layout.building, deltaT);
   const corridor = windCorridor(layout.wind);
   return (
     <svg viewBox="0 0 900 500" className="block h-auto w-full" role="img" aria-label="城市热岛、建筑、绿地与通风廊道示意">
       <Ground />
       <Buildings building={layout.building} />
-      <EasedEllipse shape={dome} fill="#f97316" testId="dome" />
-      <EasedEllipse shape={core} fill="#ef4444" testId="core" />
+      {dome ? <EasedEllipse shape={dome} fill="#f97316" testId="dome" /> : null}
+      {core ? <EasedEllipse shape={core} fill="#ef4444" testId="core" /> : null}
       <Trees green={layout.green} />
       <path d={corridor.path} fill="none" stroke="#38bdf8" strokeWidth={4} strokeDasharray="12 9" opacity={corridor.opacity} strokeLinecap="round" />
-      <text x={42} y={48} fontSize={28} fontWeight={900} fill="#1e293b">
+      <text x={42} y={48} fontSize={28} fontWeight={900} fill="#1e293b" className="max-sm:text-[32px]">
         {caption}
       </text>
-      <text x={355} y={250} fontSize={14} fontWeight={700} fill="#991b1b">
-        热岛核心区
-      </text>
+      {core ? (
+        <text x={core.cx} y={core.cy - core.ry + 24} fontSize={16} fontWeight={700} fill="#7f1d1d" stroke="#fff7ed" strokeWidth={4} paintOrder="stroke" textAnchor="middle" className={PHONE_LABEL}>
+          热岛核心区
+        </text>
+      ) : null}
       {/* Just above the corridor, which passes y 150 here. */}
-      <text x={650} y={134} fontSize={14} fontWeight={700} fill="#0369a1">
+      <text x={650} y={134} fontSize={16} fontWeight={700} fill="#0369a1" className={PHONE_LABEL}>
         通风廊道
       </text>
     </svg>

@@ -7,8 +7,12 @@ import {
   SCENARIOS,
   advanceScenario,
   buildings,
+  MAX_DELTA_T,
+  RURAL_T,
   heatDome,
   heatIndex,
+  heatIslandDeltaT,
+  temperatureProfile,
   sceneCaption,
   treeCount,
   trees,
@@ -75,21 +79,58 @@ describe('scene', () => {
     expect(Math.min(...blocks.map((b) => b.y))).toBeGreaterThan(0);
   });
 
-  it('grows the dome with density and index, centred over the buildings', () => {
-    const weak = heatDome(20, 10);
-    const strong = heatDome(90, 80);
-    expect(strong.dome.rx).toBeGreaterThan(weak.dome.rx);
-    expect(strong.dome.ry).toBeGreaterThan(weak.dome.ry);
-    expect(strong.core.opacity).toBeGreaterThan(weak.core.opacity);
+  it('grows the dome with density and temperature difference, centred over the buildings', () => {
+    const weak = heatDome(20, 1.6);
+    const strong = heatDome(90, 5);
+    expect(strong.dome!.rx).toBeGreaterThan(weak.dome!.rx);
+    expect(strong.dome!.ry).toBeGreaterThan(weak.dome!.ry);
+    expect(strong.core!.opacity).toBeGreaterThan(weak.core!.opacity);
     const blocks = buildings(50);
     const middle = (blocks[0].x + blocks[10].x + blocks[10].width) / 2;
-    expect(Math.abs(strong.dome.cx - middle)).toBeLessThan(5);
-    expect(strong.core.rx).toBeLessThan(strong.dome.rx);
+    expect(Math.abs(strong.dome!.cx - middle)).toBeLessThan(5);
+    expect(strong.core!.rx).toBeLessThan(strong.dome!.rx);
+  });
+
+  it('draws no dome and no core where city and countryside are equally warm, and no core for a weak island', () => {
+    const cool = { building: 0, green: 100, wind: 100 };
+    expect(heatIndex(cool)).toBe(0);
+    expect(heatIslandDeltaT(cool)).toBe(0);
+    expect(heatDome(cool.building, heatIslandDeltaT(cool))).toEqual({ dome: null, core: null });
+    expect(heatDome(50, 0.5).dome).not.toBeNull();
+    expect(heatDome(50, 0.5).core).toBeNull();
   });
 
   it('lifts the corridor’s first bend and makes it stronger with ventilation', () => {
     expect(windCorridor(0).path).toBe('M 80 160 C 220 150 310 170 420 160 C 550 145 650 155 800 138');
     expect(windCorridor(100).path).toBe('M 80 160 C 220 100 310 130 420 160 C 550 145 650 155 800 138');
     expect(windCorridor(100).opacity).toBeGreaterThan(windCorridor(0).opacity);
+  });
+});
+
+describe('temperature profile', () => {
+  const layouts: CityLayout[] = [DEFAULT_LAYOUT, ...SCENARIOS, { building: 100, green: 0, wind: 0 }, { building: 0, green: 100, wind: 100 }];
+
+  it.each(layouts)('runs level over the countryside and peaks at rural + ΔT in the centre: %j', (layout) => {
+    const profile = temperatureProfile(layout);
+    const dT = heatIslandDeltaT(layout);
+    expect(profile[0].t).toBeCloseTo(RURAL_T, 1);
+    expect(profile.at(-1)!.t).toBeCloseTo(RURAL_T, 1);
+    const centre = profile.find((p) => p.km === 0)!;
+    expect(centre.t).toBeCloseTo(RURAL_T + dT, 1);
+    for (const p of profile) {
+      expect(p.t).toBeGreaterThanOrEqual(RURAL_T);
+      expect(p.t).toBeLessThanOrEqual(RURAL_T + dT + 0.005);
+    }
+    expect(dT).toBeLessThanOrEqual(MAX_DELTA_T);
+  });
+
+  it('is level at the rural temperature when the index is 0, and cooler beside the park with more green space', () => {
+    expect(new Set(temperatureProfile({ building: 0, green: 100, wind: 100 }).map((p) => p.t))).toEqual(new Set([RURAL_T]));
+    const atPark = (green: number) => {
+      const profile = temperatureProfile({ building: 90, green, wind: 0 });
+      const dT = heatIslandDeltaT({ building: 90, green, wind: 0 });
+      return (profile.find((p) => p.km === 2.5)!.t - RURAL_T) / dT;
+    };
+    expect(atPark(60)).toBeLessThan(atPark(10));
   });
 });

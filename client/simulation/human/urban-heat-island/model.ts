@@ -70,12 +70,64 @@ export interface Ellipse {
   opacity: number;
 }
 
-/** The warm air dome over the city and its hot core: wider with denser building, taller and stronger with a higher index. */
-export function heatDome(building: number, index: number): { dome: Ellipse; core: Ellipse } {
+/** Urban-rural temperature difference at the full index, °C: the strongest heat islands of large cities on calm nights. */
+export const MAX_DELTA_T = 6;
+/** Rural air temperature of the profile, °C (a calm summer evening). */
+export const RURAL_T = 26;
+/** Below this difference (°C) the island has no distinct hot core. */
+export const CORE_DELTA_T = 1.5;
+
+/** Urban minus rural air temperature, °C, in proportion to the index. */
+export function heatIslandDeltaT(layout: CityLayout): number {
+  return (MAX_DELTA_T * heatIndex(layout)) / 100;
+}
+
+/**
+ * The warm air dome over the city and its hot core: wider with denser
+ * building, taller and stronger with a larger temperature difference. No
+ * difference, no dome; a weak one has no core.
+ */
+export function heatDome(building: number, deltaT: number): { dome: Ellipse | null; core: Ellipse | null } {
+  if (deltaT <= 0) return { dome: null, core: null };
+  const k = Math.min(1, deltaT / MAX_DELTA_T);
   return {
-    dome: { cx: 450, cy: 300, rx: 170 + building, ry: 70 + 0.36 * index, opacity: 0.12 + index / 260 },
-    core: { cx: 450, cy: 310, rx: 105 + 0.6 * building, ry: 44 + 0.22 * index, opacity: 0.12 + index / 230 },
+    dome: { cx: 450, cy: 300, rx: 170 + building, ry: 40 + 66 * k, opacity: 0.08 + 0.42 * k },
+    core: deltaT < CORE_DELTA_T ? null : { cx: 450, cy: 310, rx: 105 + 0.6 * building, ry: 30 + 36 * k, opacity: 0.1 + 0.45 * k },
   };
+}
+
+export interface ProfilePoint {
+  /** Distance from the city centre along the transect, km (west negative). */
+  km: number;
+  /** Air temperature, °C. */
+  t: number;
+}
+
+/** A park lies this far east of the centre (km). */
+export const PARK_KM = 2.5;
+
+/**
+ * Air temperature along a rural-suburban-urban transect: level over the
+ * countryside, a "cliff" at the urban edge, a plateau over the built-up area
+ * and a peak in the centre; green space cools a park's surroundings. The
+ * centre is rural + ΔT; with ΔT 0 the profile is level.
+ */
+export function temperatureProfile(layout: CityLayout): ProfilePoint[] {
+  const dT = heatIslandDeltaT(layout);
+  const park = (0.35 * layout.green) / 100;
+  return Array.from({ length: 41 }, (_, i) => {
+    const km = -10 + 0.5 * i;
+    const d = Math.abs(km);
+    const shape = 0.75 / (1 + Math.exp((d - 4.5) / 0.45)) + 0.25 * Math.exp(-((d / 1.6) ** 2));
+    const centre = 0.75 / (1 + Math.exp(-4.5 / 0.45)) + 0.25;
+    const dip = park * Math.exp(-(((km - PARK_KM) / 0.7) ** 2));
+    return { km, t: roundHalfUp(RURAL_T + dT * Math.max(0, shape / centre - dip), 2) };
+  });
+}
+
+export function kmLabel(km: number): string {
+  if (km === 0) return '市中心';
+  return `${km < 0 ? '西' : '东'}${Math.abs(km)}km`;
 }
 
 export interface Block {
