@@ -4,6 +4,7 @@ import {
   Building2,
   Calculator,
   ClipboardCheck,
+  Clock,
   Compass,
   Droplets,
   Globe,
@@ -19,6 +20,7 @@ import {
   PROFILE_BASE_Y,
   coordinateTool,
   densityTool,
+  localTimeTool,
   lqTool,
   mercatorPicture,
   parsePoints,
@@ -79,7 +81,7 @@ function Steps({ steps }: { steps: readonly string[] }) {
       <ol className="mt-2 space-y-1.5 text-sm text-[var(--text-primary)]">
         {steps.map((step, i) => (
           <li key={i} className="flex gap-2">
-            <span className="mt-0.5 flex h-5 w-5 flex-none items-center justify-center rounded-full bg-emerald-500/15 text-[11px] font-bold text-emerald-700 dark:text-emerald-300">
+            <span className="mt-0.5 flex h-5 w-5 flex-none items-center justify-center rounded-full bg-emerald-500/15 text-xs font-bold text-emerald-700 dark:text-emerald-300">
               {i + 1}
             </span>
             <span className="min-w-0 break-words">{step}</span>
@@ -173,7 +175,7 @@ function ScaleTool() {
       }
       picture={
         <div className="space-y-3">
-          <div className="flex justify-between text-[11px] font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">
+          <div className="flex justify-between text-xs font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">
             <span>Map</span>
             <span>Ground</span>
           </div>
@@ -210,17 +212,21 @@ function SlopeTool() {
               <stop offset="100%" stopColor="#facc15" stopOpacity="0.7" />
             </linearGradient>
           </defs>
-          <polygon points={`42,150 306,150 306,${t.apexY}`} fill={`url(#${gradient})`} />
-          <line x1={42} y1={150} x2={306} y2={t.apexY} stroke="#1e293b" strokeWidth={4} strokeLinecap="round" className="dark:stroke-slate-200" />
+          {t.valid && (
+            <>
+              <polygon points={`42,150 306,150 306,${t.apexY}`} fill={`url(#${gradient})`} />
+              <line x1={42} y1={150} x2={306} y2={t.apexY} stroke="#1e293b" strokeWidth={4} strokeLinecap="round" className="dark:stroke-slate-200" />
+              <line x1={306} y1={150} x2={306} y2={t.apexY} stroke="#f43f5e" strokeWidth={2} strokeDasharray="5 4" />
+              <text x={302} y={t.apexY - 8} textAnchor="end" fontSize={14} className="fill-rose-600 dark:fill-rose-300">
+                {t.labels.rise}
+              </text>
+            </>
+          )}
           <line x1={42} y1={150} x2={306} y2={150} stroke="#06b6d4" strokeWidth={2} strokeDasharray="6 5" />
-          <line x1={306} y1={150} x2={306} y2={t.apexY} stroke="#f43f5e" strokeWidth={2} strokeDasharray="5 4" />
-          <text x={174} y={172} textAnchor="middle" fontSize={13} fill="currentColor" className="fill-[var(--text-secondary)]">
+          <text x={174} y={174} textAnchor="middle" fontSize={14} fill="currentColor" className="fill-[var(--text-secondary)]">
             {t.labels.ground}
           </text>
-          <text x={314} y={(150 + t.apexY) / 2} fontSize={12} className="fill-rose-600 dark:fill-rose-300">
-            {t.labels.rise}
-          </text>
-          <text x={42} y={28} fontSize={14} fontWeight={800} className="fill-[var(--text-primary)]">
+          <text x={42} y={24} fontSize={15} fontWeight={800} className="fill-[var(--text-primary)]">
             {t.labels.top}
           </text>
         </Picture>
@@ -276,8 +282,8 @@ function SunTool() {
   const arcR = 26;
   const rad = (t.altitude * Math.PI) / 180;
   // The angle H at the shadow's tip, between the ground and the ray.
-  const tipX = Math.min(g.groundHit.x, 352);
-  const showArc = t.altitude > 0 && g.groundHit.x <= 352;
+  const tipX = g.groundHit ? Math.min(g.groundHit.x, 352) : 0;
+  const showArc = g.groundHit !== null && g.groundHit.x <= 352;
   return (
     <ToolCard
       icon={Sun}
@@ -292,10 +298,20 @@ function SunTool() {
       }
       picture={
         <Picture width={360} height={190} label={`${t.labels.altitude} ${t.labels.shadow}`}>
-          <line x1={g.sun.x} y1={g.sun.y} x2={g.groundHit.x} y2={g.groundHit.y} stroke="#f59e0b" strokeWidth={2} strokeDasharray="7 4" />
-          <circle cx={g.sun.x} cy={g.sun.y} r={14} fill="#facc15" stroke="#f59e0b" strokeWidth={2} />
+          {g.groundHit && <line x1={g.sun.x} y1={g.sun.y} x2={g.groundHit.x} y2={g.groundHit.y} stroke="#f59e0b" strokeWidth={2} strokeDasharray="7 4" />}
+          {/* A sun at or under the horizon is drawn faint and dashed where it stands, below the ground line. */}
+          <circle
+            cx={g.sun.x}
+            cy={g.sun.y}
+            r={14}
+            fill="#facc15"
+            fillOpacity={g.sunUp ? 1 : 0.35}
+            stroke="#f59e0b"
+            strokeWidth={2}
+            strokeDasharray={g.sunUp ? undefined : '4 3'}
+          />
           <line x1={12} y1={150} x2={348} y2={150} stroke="#64748b" strokeWidth={2} />
-          <line x1={g.base} y1={150} x2={g.base + g.shadowPx} y2={150} stroke="#475569" strokeWidth={7} strokeLinecap="round" opacity={0.8} />
+          {g.shadowPx > 0 && <line x1={g.base} y1={150} x2={g.base + g.shadowPx} y2={150} stroke="#475569" strokeWidth={7} strokeLinecap="round" opacity={0.8} />}
           <rect x={190} y={g.topY} width={16} height={58} rx={3} fill="#0f766e" />
           {showArc && (
             <path
@@ -306,13 +322,13 @@ function SunTool() {
               strokeDasharray="3 3"
             />
           )}
-          <text x={12} y={24} fontSize={14} fontWeight={800} className="fill-amber-600 dark:fill-amber-300">
+          <text x={12} y={24} fontSize={15} fontWeight={800} className="fill-amber-600 dark:fill-amber-300">
             {t.labels.altitude}
           </text>
-          <text x={214} y={176} fontSize={12} className="fill-[var(--text-secondary)]">
+          <text x={g.sunUp ? 214 : 348} y={176} fontSize={14} textAnchor={g.sunUp ? 'start' : 'end'} className="fill-[var(--text-secondary)]">
             {t.labels.shadow}
           </text>
-          <text x={150} y={g.topY - 8} fontSize={12} className="fill-teal-700 dark:fill-teal-300">
+          <text x={186} y={g.topY - 8} fontSize={14} textAnchor="end" className="fill-teal-700 dark:fill-teal-300">
             {t.labels.height}
           </text>
         </Picture>
@@ -339,7 +355,7 @@ function DensityTool() {
       }
       picture={
         <div className="space-y-2">
-          <div className="text-[11px] font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">1 km² pressure sample</div>
+          <div className="text-xs font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">1 km² pressure sample</div>
           <div className="grid w-40 grid-cols-6 gap-1" data-testid="density-grid" data-lit={t.lit}>
             {Array.from({ length: 36 }, (_, i) => (
               <span key={i} className={`aspect-square rounded ${i < t.lit ? 'bg-rose-500' : 'bg-slate-500/15'}`} />
@@ -401,18 +417,19 @@ function PyramidTool() {
             <rect key={`f${i}`} data-bar="female" x={b.x} y={b.y} width={b.width} height={b.height} fill="#ec4899" opacity={0.7} />
           ))}
           <line x1={200} y1={15} x2={200} y2={185} stroke="#94a3b8" strokeWidth={1.5} />
-          <text x={100} y={13} textAnchor="middle" fontSize={12} fontWeight={700} fill="#3b82f6">
+          <text x={100} y={14} textAnchor="middle" fontSize={14} fontWeight={700} fill="#3b82f6">
             男
           </text>
-          <text x={300} y={13} textAnchor="middle" fontSize={12} fontWeight={700} fill="#ec4899">
+          <text x={300} y={14} textAnchor="middle" fontSize={14} fontWeight={700} fill="#ec4899">
             女
           </text>
           {/* Ages rise from the base of the pyramid, so the axis label reads upward. */}
-          <text x={24} y={100} textAnchor="middle" fontSize={11} transform="rotate(-90 24 100)" className="fill-[var(--text-secondary)]">
+          <text x={24} y={100} textAnchor="middle" fontSize={14} transform="rotate(-90 24 100)" className="fill-[var(--text-secondary)]">
             年龄 →
           </text>
         </Picture>
       }
+      result={t.result}
     />
   );
 }
@@ -435,7 +452,7 @@ function LqTool() {
       }
     >
       <div className="rounded-2xl border border-[var(--border-color)] bg-[var(--bg-primary)] p-4" data-testid="lq-display">
-        <div className="text-[11px] font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">Location Quotient</div>
+        <div className="text-xs font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">Location Quotient</div>
         <div className="mt-1 text-3xl font-black" style={{ color: t.valueColor }}>
           {t.value}
         </div>
@@ -457,33 +474,52 @@ function ProfileTool() {
     <ToolCard
       icon={Compass}
       title="等高线转地形剖面"
-      subtitle="输入剖面线经过的点坐标(x,y)，y为海拔"
-      inputs={<Field label={'剖面点序列 "x,y x,y ..."'} value={v.points} onChange={set('points')} kind="text" wide />}
+      subtitle="输入剖面线经过的点：x为沿剖面线的水平距离(m)，y为海拔(m)"
+      inputs={<Field label={'剖面点序列 "x,y x,y ..."（单位 m）'} value={v.points} onChange={set('points')} kind="text" wide />}
       picture={
-        <Picture width={400} height={180} label="地形剖面" className="rounded-xl bg-emerald-50 dark:bg-emerald-950/30">
-          {g.guides.map((y) => (
-            <line key={y} x1={30} y1={y} x2={380} y2={y} stroke="#94a3b8" strokeOpacity={0.3} />
+        <Picture width={420} height={210} label="地形剖面" className="rounded-xl bg-emerald-50 dark:bg-emerald-950/30">
+          {g.yTicks.map((tick) => (
+            <g key={tick.y}>
+              <line x1={30} y1={tick.y} x2={380} y2={tick.y} stroke="#94a3b8" strokeOpacity={0.3} />
+              <text x={384} y={tick.y + 5} fontSize={13} className="fill-[var(--text-secondary)]">
+                {tick.label}
+              </text>
+            </g>
+          ))}
+          {g.xTicks.map((tick) => (
+            <text key={tick.x} x={tick.x} y={PROFILE_BASE_Y + 17} fontSize={13} textAnchor="middle" className="fill-[var(--text-secondary)]">
+              {tick.label}
+            </text>
           ))}
           <polygon points={g.area} fill="rgba(13,148,136,0.15)" />
           <polyline points={g.line} fill="none" stroke="#0d9488" strokeWidth={3} strokeLinejoin="round" strokeLinecap="round" />
           {g.screen.map((p, i) => (
             <circle key={i} cx={p.x} cy={p.y} r={3} fill="#0d9488" />
           ))}
-          <text x={14} y={PROFILE_BASE_Y - 70} fontSize={11} textAnchor="middle" transform={`rotate(-90 14 ${PROFILE_BASE_Y - 70})`} className="fill-[var(--text-secondary)]">
-            海拔
+          <text x={14} y={PROFILE_BASE_Y - 70} fontSize={13} textAnchor="middle" transform={`rotate(-90 14 ${PROFILE_BASE_Y - 70})`} className="fill-[var(--text-secondary)]">
+            海拔 (m)
           </text>
-          <text x={205} y={176} fontSize={11} textAnchor="middle" className="fill-[var(--text-secondary)]">
-            距离 →
+          <text x={205} y={PROFILE_BASE_Y + 40} fontSize={13} textAnchor="middle" className="fill-[var(--text-secondary)]">
+            水平距离 (m) →
           </text>
         </Picture>
       }
-    />
+    >
+      <dl className="grid grid-cols-2 gap-3 sm:grid-cols-4" data-testid="profile-figures">
+        {g.figures.map((f) => (
+          <div key={f.label} className="flex flex-col-reverse rounded-2xl border border-[var(--border-color)] bg-[var(--bg-primary)] p-3">
+            <dt className="text-xs text-[var(--text-secondary)]">{f.label}</dt>
+            <dd className="text-lg font-black text-[var(--text-primary)]">{f.value}</dd>
+          </div>
+        ))}
+      </dl>
+    </ToolCard>
   );
 }
 
 function CoordinateTool() {
-  const [v, set] = useFields({ lat: '31.23', lon: '121.47', zone: '51' });
-  const cards = coordinateTool(v.lat, v.lon, v.zone);
+  const [v, set] = useFields({ lat: '31.23', lon: '121.47' });
+  const cards = coordinateTool(v.lat, v.lon);
   return (
     <ToolCard
       icon={MapPin}
@@ -491,9 +527,8 @@ function CoordinateTool() {
       subtitle="经纬度 → UTM / 墨卡托投影信息"
       inputs={
         <>
-          <Field label="纬度(°)" value={v.lat} onChange={set('lat')} kind="signed" />
-          <Field label="经度(°)" value={v.lon} onChange={set('lon')} kind="signed" />
-          <Field label="手动输UTM带号" value={v.zone} onChange={set('zone')} />
+          <Field label="纬度(°，南纬为负)" value={v.lat} onChange={set('lat')} kind="signed" />
+          <Field label="经度(°，西经为负)" value={v.lon} onChange={set('lon')} kind="signed" />
         </>
       }
     >
@@ -506,6 +541,27 @@ function CoordinateTool() {
         ))}
       </dl>
     </ToolCard>
+  );
+}
+
+function LocalTimeTool() {
+  const [v, set] = useFields({ from: '120', time: '08:00', to: '0' });
+  const t = localTimeTool(v.from, v.time, v.to);
+  return (
+    <ToolCard
+      icon={Clock}
+      title="地方时计算"
+      subtitle="经度每隔 15° 地方时相差 1 小时，东加西减，跨日界线要调整日期"
+      inputs={
+        <>
+          <Field label="已知地经度(°，西经为负)" value={v.from} onChange={set('from')} kind="signed" />
+          <Field label="已知地地方时(时:分)" value={v.time} onChange={set('time')} kind="text" />
+          <Field label="所求地经度(°，西经为负)" value={v.to} onChange={set('to')} kind="signed" />
+        </>
+      }
+      steps={t.steps}
+      result={t.result}
+    />
   );
 }
 
@@ -644,7 +700,7 @@ export default function ToolsPage() {
             </p>
           </div>
           <div className={`${panel} p-6 sm:p-8`}>
-            <div className="text-[11px] font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">Problem Solving Chain</div>
+            <div className="text-xs font-semibold uppercase tracking-[0.2em] text-[var(--text-secondary)]">Problem Solving Chain</div>
             <ol className="mt-3 space-y-3">
               {CHAIN.map((row, i) => (
                 <li key={row} className="flex items-start gap-3 text-sm text-[var(--text-primary)]">
@@ -667,6 +723,7 @@ export default function ToolsPage() {
           <LqTool />
           <ProfileTool />
           <CoordinateTool />
+          <LocalTimeTool />
           <ProjectionComparison />
         </div>
       </div>

@@ -1,4 +1,4 @@
-import { clamp, formatFixed } from '../lib/format';
+import { clamp, formatClock, formatFixed, wrapSignedDegrees } from '../lib/format';
 
 // ---- Reading and writing numbers ----
 
@@ -19,6 +19,18 @@ export function fmt(x: number, d = 2): string {
 }
 
 export { clamp };
+
+/** A number as a term after an operator: negative values in brackets with a true minus sign ("(−23.44)"). */
+export function term(x: number, d = 2, unit = ''): string {
+  const text = fmt(Math.abs(x), d);
+  return x < 0 && text !== '0' ? `(−${text}${unit})` : `${text}${unit}`;
+}
+
+/** A number with a true minus sign ("−3.44"). */
+export function signed(x: number, d = 2): string {
+  const text = fmt(Math.abs(x), d);
+  return x < 0 && text !== '0' ? `−${text}` : text;
+}
 
 /** What a calculator card shows under its inputs. */
 export interface ToolResult {
@@ -48,31 +60,57 @@ export function scaleTool(dText: string, sText: string) {
 
 // ---- Tool 2: slope ----
 
+/**
+ * Slope classes by angle, as used for land use: up to 2° flat, 2–6° gentle,
+ * 6–15° moderate, 15–25° steep, over 25° (where farmland goes back to forest) very steep.
+ */
+export function slopeClass(angleDeg: number): string {
+  const a = Math.abs(angleDeg);
+  if (a <= 2) return '平坡';
+  if (a <= 6) return '缓坡';
+  if (a <= 15) return '斜坡';
+  if (a <= 25) return '陡坡';
+  return '急陡坡';
+}
+
+const SLOPE_NOTES: Record<string, string> = {
+  平坡: '地面近于平坦，适宜耕作和城镇建设，但排水不畅处易积涝。',
+  缓坡: '坡度较缓，仍需结合岩性、植被、降雨强度和人类扰动判断水土流失风险。',
+  斜坡: '坡度中等，耕作需修梯田或等高种植，流水侵蚀明显增强。',
+  陡坡: '坡面较陡，流水侵蚀、滑坡风险和交通建设难度都需要重点分析。',
+  急陡坡: '坡面很陡（超过25°），不宜耕作，应退耕还林还草，滑坡、崩塌风险高。',
+};
+
 export function slopeTool(dhText: string, lText: string) {
   const dh = parse(dhText);
   const l = parse(lText);
   const w = 1000 * l;
-  const percent = w > 0 ? (dh / w) * 100 : 0;
-  const angle = w > 0 ? (Math.atan(dh / w) * 180) / Math.PI : 0;
+  // A horizontal distance of zero is a vertical face (or no slope at all): no gradient to compute.
+  const valid = w > 0;
+  const percent = valid ? (dh / w) * 100 : 0;
+  const angle = valid ? (Math.atan(dh / w) * 180) / Math.PI : 0;
+  const cls = slopeClass(angle);
   return {
+    valid,
     percent,
     angle,
     /** Top of the triangle's vertical edge (ground at y 150). */
-    apexY: clamp(150 - 5 * percent, 44, 146),
-    labels: { ground: `水平 ${fmt(w, 0)} m`, rise: `高差 ${fmt(dh, 0)} m`, top: `坡度 ${fmt(percent)}% · 坡角 ${fmt(angle)}°` },
-    steps: [
-      `水平距离 ${fmt(l)} km = ${fmt(w, 0)} m`,
-      `坡度 = 高差 ÷ 水平距离 × 100% = ${fmt(dh)} ÷ ${fmt(w, 0)} × 100%`,
-      `坡角 = arctan(高差 ÷ 水平距离) ≈ ${fmt(angle)}°`,
-    ],
-    result: {
-      label: '坡度 / 坡角',
-      value: `${fmt(percent)}% · ${fmt(angle)}°`,
-      note:
-        percent >= 10
-          ? '坡面较陡，流水侵蚀、滑坡风险和交通建设难度都需要重点分析。'
-          : '坡度较缓，但仍需结合岩性、植被、降雨强度和人类扰动判断风险。',
-    } satisfies ToolResult,
+    apexY: valid ? clamp(150 - 5 * Math.abs(percent), 44, 146) : 150,
+    labels: {
+      ground: `水平 ${fmt(w, 0)} m`,
+      rise: `高差 ${signed(dh, 0)} m`,
+      top: valid ? `坡度 ${signed(percent)}% · 坡角 ${signed(angle)}°` : '水平距离须大于 0',
+    },
+    steps: valid
+      ? [
+          `水平距离 ${fmt(l)} km = ${fmt(w, 0)} m`,
+          `坡度 = 高差 ÷ 水平距离 × 100% = ${signed(dh)} ÷ ${fmt(w, 0)} × 100%`,
+          `坡角 = arctan(高差 ÷ 水平距离) ≈ ${signed(angle)}°，属${cls}（≤2°平坡，2°～6°缓坡，6°～15°斜坡，15°～25°陡坡，>25°急陡坡）`,
+        ]
+      : [`水平距离 ${fmt(l)} km：水平距离为 0 或负数时是竖直面或无效输入，坡度无法计算。`],
+    result: valid
+      ? ({ label: `坡度 / 坡角 · ${cls}`, value: `${signed(percent)}% · ${signed(angle)}°`, note: SLOPE_NOTES[cls] } satisfies ToolResult)
+      : ({ label: '输入无效', value: '无法计算', note: '请输入大于 0 的水平距离：坡度 = 高差 ÷ 水平距离，水平距离为 0 时是竖直面。' } satisfies ToolResult),
   };
 }
 
@@ -115,7 +153,7 @@ export function runoffTool(rText: string, aText: string, cText: string) {
 
 // ---- Tool 4: noon sun altitude and shadow ----
 
-const NO_SHADOW = '无直射，影长不可按正午直射模型计算';
+const BELOW_HORIZON = '太阳在地平线或以下，无影子';
 
 /** Ground line, post and sun of the shadow picture (360 × 190). */
 export const SHADOW_SCENE = { groundY: 150, postX: 190, postWidth: 16, postHeight: 58, maxShadowPx: 160, sunDistance: 120, skyTop: 22 } as const;
@@ -124,48 +162,63 @@ export const SHADOW_SCENE = { groundY: 150, postX: 190, postWidth: 16, postHeigh
  * The drawn shadow geometry. The post stands for the object, so the shadow is
  * drawn to the post's scale (shadow/post = s/h), and the ray that grazes the
  * post top meets the ground at the shadow's tip at the angle H. The sun sits on
- * that ray, up toward the sky.
+ * that ray, up toward the sky. At H ≤ 0 the sun stands on or under the horizon
+ * and there is neither ray nor shadow.
  */
 export function shadowGeometry(altitudeDeg: number) {
   const { groundY, postX, postWidth, postHeight, maxShadowPx, sunDistance, skyTop } = SHADOW_SCENE;
   const base = postX + postWidth / 2;
   const topY = groundY - postHeight;
-  const h = (clamp(altitudeDeg, 0, 90) * Math.PI) / 180;
-  // At H = 0 there is no noon shadow to scale: draw the longest one with the sun on the horizon.
-  const shadowPx = h > 0 ? Math.min(maxShadowPx, postHeight / Math.tan(h)) : maxShadowPx;
+  if (!(altitudeDeg > 0)) {
+    // Drawn on the horizon at H = 0, sunk below it for a negative H.
+    const sunk = Math.min(16, -altitudeDeg * 4);
+    return { base, topY, shadowPx: 0, sun: { x: base - sunDistance, y: groundY + sunk }, postTop: { x: base, y: topY }, groundHit: null, sunUp: false };
+  }
+  const h = (Math.min(altitudeDeg, 90) * Math.PI) / 180;
+  const shadowPx = Math.min(maxShadowPx, postHeight / Math.tan(h));
   const dx = Math.cos(h);
   const dy = Math.sin(h);
-  const reach = dy > 0 ? Math.min(sunDistance, (topY - skyTop) / dy) : sunDistance;
+  const reach = Math.min(sunDistance, (topY - skyTop) / dy);
   const sun = { x: base - dx * reach, y: topY - dy * reach };
   // The ray continues past the post top to the ground, where the shadow ends.
-  const groundHit = h > 0 ? { x: base + postHeight / Math.tan(h), y: groundY } : { x: base + maxShadowPx, y: topY };
-  return { base, topY, shadowPx, sun, postTop: { x: base, y: topY }, groundHit };
+  const groundHit = { x: base + postHeight / Math.tan(h), y: groundY };
+  return { base, topY, shadowPx, sun, postTop: { x: base, y: topY }, groundHit, sunUp: true };
 }
 
 export function sunTool(phiText: string, deltaText: string, hText: string) {
   const phi = parse(phiText);
   const delta = parse(deltaText);
   const objectHeight = parse(hText);
-  const altitude = clamp(90 - Math.abs(phi - delta), 0, 90);
-  const shadow = altitude > 0 ? objectHeight / Math.tan((altitude * Math.PI) / 180) : null;
-  const shadowText = shadow === null ? NO_SHADOW : `${fmt(shadow)} m`;
+  const valid = Math.abs(phi) <= 90 && Math.abs(delta) <= 23.5; // 23°26′, often rounded to 23.5° in exercises
+  // H may be negative: at polar night the noon sun stays below the horizon.
+  const altitude = 90 - Math.abs(phi - delta);
+  const sunUp = valid && altitude > 0;
+  const shadow = sunUp ? objectHeight / Math.tan((altitude * Math.PI) / 180) : null;
+  const shadowText = shadow === null ? '无影子' : `${fmt(shadow)} m`;
+  const note = !valid
+    ? '纬度须在 −90°～90° 之间，太阳直射纬度须在 −23.5°～23.5° 之间（南纬为负）。'
+    : sunUp
+      ? `${phi > delta ? '当地在直射点以北，正午太阳位于正南方，影子朝正北' : phi < delta ? '当地在直射点以南，正午太阳位于正北方，影子朝正南' : '太阳直射当地，正午物体没有影子'}；直射点越接近当地纬度，太阳高度越大、影子越短。`
+      : '正午太阳高度不大于 0°：太阳整天在地平线或以下（极夜），没有日影。';
   return {
+    valid,
     altitude,
     shadow,
-    drawnShadow: shadow ?? 8,
-    geometry: shadowGeometry(altitude),
+    geometry: shadowGeometry(valid ? altitude : 0),
     steps: [
-      '正午太阳高度 H = 90° - |当地纬度 - 太阳直射纬度|',
-      `H = 90° - |${fmt(phi)}° - ${fmt(delta)}°| = ${fmt(altitude)}°`,
-      altitude > 0
-        ? `影长 = 物体高度 ÷ tan(H) = ${fmt(objectHeight)} ÷ tan(${fmt(altitude)}°)`
-        : '太阳高度不高于 0° 时，不按正午直射影长模型计算。',
+      '正午太阳高度 H = 90° − |当地纬度 − 太阳直射纬度|',
+      `H = 90° − |${term(phi, 2, '°')} − ${term(delta, 2, '°')}| = ${signed(altitude)}°`,
+      !valid ? note : sunUp ? `影长 = 物体高度 ÷ tan(H) = ${fmt(objectHeight)} ÷ tan(${fmt(altitude)}°)` : `H ≤ 0°：${BELOW_HORIZON}。`,
     ],
-    labels: { altitude: `H=${fmt(altitude)}°`, shadow: `影长约 ${fmt(shadow ?? 8)} m`, height: `物高 ${fmt(objectHeight)} m` },
+    labels: {
+      altitude: `H=${signed(altitude)}°`,
+      shadow: shadow === null ? BELOW_HORIZON : `影长约 ${fmt(shadow)} m`,
+      height: `物高 ${fmt(objectHeight)} m`,
+    },
     result: {
-      label: '太阳高度 / 影长',
-      value: `${fmt(altitude)}° · ${shadowText}`,
-      note: '北半球正午太阳通常位于南方天空，影子指向北方；直射点越接近当地纬度，太阳高度越大、影子越短。',
+      label: valid ? '太阳高度 / 影长' : '输入无效',
+      value: valid ? `${signed(altitude)}° · ${shadowText}` : '无法计算',
+      note,
     } satisfies ToolResult,
   };
 }
@@ -233,13 +286,50 @@ export function pyramidBars(values: readonly number[], max: number, side: 'left'
   });
 }
 
+export type PyramidType = '增长型' | '稳定型' | '衰退型' | null;
+
+/**
+ * The pyramid's type from its base: the youngest third of the age groups
+ * against the next third. A base clearly wider (over 10 %) than the groups
+ * above it is growing, clearly narrower is shrinking, about as wide is
+ * stationary. Needs at least three whole groups of equal age span.
+ */
+export function pyramidType(male: readonly number[], female: readonly number[]): PyramidType {
+  const n = Math.min(male.length, female.length);
+  const totals = Array.from({ length: n }, (_, i) => male[i] + female[i]);
+  if (n < 3 || !totals.every((t) => Number.isFinite(t) && t >= 0)) return null;
+  const third = Math.floor(n / 3);
+  const sum = (from: number) => totals.slice(from, from + third).reduce((a, b) => a + b, 0);
+  const young = sum(0);
+  const middle = sum(third);
+  if (young <= 0 && middle <= 0) return null;
+  if (young > 1.1 * middle) return '增长型';
+  if (young < 0.9 * middle) return '衰退型';
+  return '稳定型';
+}
+
+const PYRAMID_NOTES: Record<NonNullable<PyramidType>, string> = {
+  增长型: '底部宽、顶部窄：少年儿童比重大，老年人口比重小，人口将持续增长。',
+  稳定型: '底部与中部宽度相近：各年龄组比重变化小，人口增长缓慢而平稳。',
+  衰退型: '底部收缩、中上部较宽：少年儿童比重小，老年人口比重大，人口将减少、老龄化加重。',
+};
+
 export function pyramidTool(maleText: string, femaleText: string) {
   const male = parseList(maleText);
   const female = parseList(femaleText);
   // A piece that is not a number draws no bar and does not set the scale.
   const largest = Math.max(...[...male, ...female].filter(Number.isFinite));
   const max = !Number.isFinite(largest) || largest <= 0 ? 1 : largest;
-  return { male: pyramidBars(male, max, 'left'), female: pyramidBars(female, max, 'right') };
+  const type = pyramidType(male, female);
+  const third = Math.floor(Math.min(male.length, female.length) / 3);
+  return {
+    male: pyramidBars(male, max, 'left'),
+    female: pyramidBars(female, max, 'right'),
+    type,
+    result: (type
+      ? { label: '金字塔类型', value: type, note: `${PYRAMID_NOTES[type]}（比较最低 ${third} 个年龄组与其上 ${third} 个年龄组的人口）` }
+      : { label: '金字塔类型', value: '无法判断', note: '请输入至少 3 个年龄组（各组年龄跨度相同）的非负数值，男女组数一致。' }) satisfies ToolResult,
+  };
 }
 
 // ---- Tool 7: location quotient ----
@@ -303,11 +393,33 @@ export function profileGeometry(points: readonly ProfilePoint[]) {
     y: PROFILE_BASE_Y - (140 * p.y) / top,
   }));
   const line = screen.map((p) => `${p.x},${p.y}`).join(' ');
+  // Elevation figures at the guides, distance figures at five even marks across.
+  const yTicks = [0, 0.25, 0.5, 0.75, 1].map((f) => ({ y: PROFILE_BASE_Y - 140 * f, label: fmt(top * f, 0) }));
+  const xTicks = [0, 0.25, 0.5, 0.75, 1].map((f) => ({
+    x: 30 + 350 * f,
+    label: span > 0 ? fmt(lo + span * f, 0) : fmt(f * Math.max(0, k - 1), 0),
+  }));
+  const ys = points.map((p) => p.y);
+  const highest = k > 0 ? Math.max(...ys) : 0;
+  const lowest = k > 0 ? Math.min(...ys) : 0;
   // The area under the surface, closed along the base line.
   const first = screen[0];
   const last = screen[screen.length - 1];
   const area = k > 0 ? `${line} ${last.x},${PROFILE_BASE_Y} ${first.x},${PROFILE_BASE_Y}` : '';
-  return { screen, line, area, guides: [0, 0.25, 0.5, 0.75, 1].map((f) => PROFILE_BASE_Y - 140 * f) };
+  return {
+    screen,
+    line,
+    area,
+    guides: yTicks.map((t) => t.y),
+    yTicks,
+    xTicks,
+    figures: [
+      { label: '最高点海拔', value: `${signed(highest, 0)} m` },
+      { label: '最低点海拔', value: `${signed(lowest, 0)} m` },
+      { label: '相对高差', value: `${fmt(highest - lowest, 0)} m` },
+      { label: '剖面长度', value: `${fmt(span, 0)} m` },
+    ],
+  };
 }
 
 // ---- Tool 9: coordinates ----
@@ -320,27 +432,119 @@ export function utmBandLetter(lat: number): string {
   return BAND_LETTERS[Math.min(19, Math.floor((lat + 80) / 8))];
 }
 
-/** UTM zone of a longitude; 180° itself belongs to zone 60. */
-export function utmZone(lon: number, fallback: number): number {
-  const z = Math.floor((lon + 180) / 6) + 1;
-  if (z === 0) return fallback;
-  return z === 61 ? 60 : z;
+/** UTM zone of a longitude in −180…180; 180° itself belongs to zone 60. */
+export function utmZone(lon: number): number {
+  return Math.min(60, Math.floor((lon + 180) / 6) + 1);
 }
 
-export function coordinateTool(latText: string, lonText: string, zoneText: string) {
+/** The time zone of a longitude by the 15° rule: "中时区", "东8区", "西5区"; 180° splits the twelfth zone east and west. */
+export function timeZone(lon: number): { offset: number; name: string } {
+  const offset = Math.floor(lon / 15 + 0.5);
+  const name = offset === 0 ? '中时区' : offset > 0 ? `东${offset}区` : `西${-offset}区`;
+  return { offset, name };
+}
+
+export function coordinateTool(latText: string, lonText: string) {
   const lat = parse(latText);
   const lon = parse(lonText);
-  const zone = utmZone(lon, parse(zoneText));
-  const northingKm = (Math.log(Math.tan(((90 + lat) * Math.PI) / 360)) * 6378137) / 1000;
-  const offset = Math.floor(lon / 15 + 0.5);
+  if (!(Math.abs(lat) <= 90 && Math.abs(lon) <= 180)) {
+    return [{ label: '输入无效', value: '纬度须在 −90°～90°，经度须在 −180°～180° 之间' }];
+  }
+  const zone = utmZone(lon);
+  const polar = Math.abs(lat) >= 90;
+  const northingKm = polar ? Number.NaN : (Math.log(Math.tan(((90 + lat) * Math.PI) / 360)) * 6378137) / 1000;
+  const tz = timeZone(lon);
   return [
     { label: 'UTM 带号', value: `${zone}${utmBandLetter(lat)}` },
-    { label: 'UTM 中央经线', value: `${6 * zone - 183}°` },
+    { label: 'UTM 中央经线', value: `${signed(6 * zone - 183, 0)}°` },
     { label: '所在半球', value: lat >= 0 ? '北半球 (N)' : '南半球 (S)' },
-    { label: '墨卡托 Y', value: `${fmt(northingKm)} km` },
-    { label: '经度带', value: `${Math.floor((lon + 180) / 15) + 1} 区` },
-    { label: '时区偏移', value: `UTC${lon >= 0 ? '+' : ''}${offset}h` },
+    { label: '墨卡托 Y', value: polar ? '极点无法表示' : `${signed(northingKm)} km` },
+    { label: '时区', value: tz.name },
+    { label: '时区偏移', value: `UTC${tz.offset >= 0 ? '+' : '−'}${Math.abs(tz.offset)}` },
   ];
+}
+
+// ---- Tool 10: local time by longitude ----
+
+/** "HH:MM" (or "H:MM") in hours, null if it is not a time of day. */
+export function parseClock(text: string): number | null {
+  const m = /^\s*(\d{1,2})\s*[:：]\s*(\d{2})\s*$/.exec(text);
+  if (!m) return null;
+  const h = Number(m[1]);
+  const min = Number(m[2]);
+  return h <= 23 && min <= 59 ? h + min / 60 : null;
+}
+
+/** A longitude as 东经/西经 text. */
+export function longitudeText(lon: number): string {
+  if (lon === 0 || Math.abs(lon) === 180) return `${fmt(Math.abs(lon))}°`;
+  return `${lon > 0 ? '东经' : '西经'}${fmt(Math.abs(lon))}°`;
+}
+
+const DAY_NAMES: Record<number, string> = { [-1]: '前一日', 0: '同一日', 1: '次日' };
+
+/** Hours and minutes of a span ("1小时20分"). */
+function spanText(hours: number): string {
+  const minutes = Math.round(Math.abs(hours) * 60);
+  const h = Math.floor(minutes / 60);
+  const m = minutes % 60;
+  return h === 0 ? `${m}分钟` : m === 0 ? `${h}小时` : `${h}小时${m}分`;
+}
+
+/**
+ * Local (mean solar) time at longitude `toLon` when it is `fromHours` at
+ * `fromLon`: 15° of longitude is one hour, and the place to the east sees the
+ * sun first, so its clock reads later ("东加西减"). The shorter way round is
+ * taken; a way over the 180° meridian crosses the date line, where the date
+ * goes back a day going east and forward a day going west. `dayOffset` is the
+ * date at `toLon` against the date at `fromLon`.
+ */
+export function localTime(fromLon: number, fromHours: number, toLon: number) {
+  const diff = wrapSignedDegrees(toLon - fromLon);
+  // +180 and −180 are the same way round: take it as going east.
+  const east = diff === -180 ? 180 : diff;
+  const shiftHours = east / 15;
+  const clock = fromHours + shiftHours;
+  const crossesDateLine = fromLon + east > 180 ? 'east' : fromLon + east < -180 ? 'west' : null;
+  const dayOffset = Math.floor(clock / 24) + (crossesDateLine === 'east' ? -1 : crossesDateLine === 'west' ? 1 : 0);
+  return { degrees: east, shiftHours, hours: ((clock % 24) + 24) % 24, dayOffset, crossesDateLine };
+}
+
+export function localTimeTool(fromLonText: string, timeText: string, toLonText: string) {
+  const fromLon = parse(fromLonText);
+  const toLon = parse(toLonText);
+  const fromHours = parseClock(timeText);
+  if (fromHours === null || !(Math.abs(fromLon) <= 180 && Math.abs(toLon) <= 180)) {
+    return {
+      valid: false as const,
+      steps: ['经度须在 −180°～180° 之间（东经为正，西经为负），时间按 时:分 输入，如 08:30。'],
+      result: { label: '输入无效', value: '无法计算', note: '请检查经度和时间的输入。' } satisfies ToolResult,
+    };
+  }
+  const t = localTime(fromLon, fromHours, toLon);
+  const dir = t.degrees > 0 ? '东' : t.degrees < 0 ? '西' : null;
+  const day = DAY_NAMES[t.dayOffset] ?? `${t.dayOffset > 0 ? '后' : '前'}${Math.abs(t.dayOffset)}日`;
+  const steps = [
+    `经度差：从${longitudeText(fromLon)}到${longitudeText(toLon)}，${dir ? `向${dir} ${fmt(Math.abs(t.degrees))}°` : '经度相同'}（取较短的一侧）`,
+    `时差 = ${fmt(Math.abs(t.degrees))}° ÷ 15°/小时 = ${spanText(t.shiftHours)}（经度每差 1°，地方时差 4 分钟）`,
+    dir
+      ? `所求地在${dir}，${dir === '东' ? '东边先见到太阳，地方时较晚：东加' : '西边后见到太阳，地方时较早：西减'}，${formatClock(fromHours)} ${dir === '东' ? '+' : '−'} ${spanText(t.shiftHours)}`
+      : '两地经度相同，地方时相同',
+  ];
+  if (t.crossesDateLine) {
+    steps.push(`途经 180° 经线（国际日期变更线）向${t.crossesDateLine === 'east' ? '东，日期减一天' : '西，日期加一天'}`);
+  }
+  steps.push(`所求地地方时 ${formatClock(t.hours)}，${day}`);
+  return {
+    valid: true as const,
+    ...t,
+    steps,
+    result: {
+      label: '所求地地方时',
+      value: `${formatClock(t.hours)}（${day}）`,
+      note: '地方时由经度决定：经度每隔 15° 相差 1 小时；东边先见到日出，时刻较晚，所以东加西减。日期在 180° 经线与 0 时所在经线处变更；这里把日界线看作 180° 经线。',
+    } satisfies ToolResult,
+  };
 }
 
 // ---- Projection comparison ----
