@@ -7,6 +7,7 @@ import {
   ATMOSPHERE_FRAME,
   ATMOSPHERE_KEY_POINTS,
   LAYERS,
+  PLANE,
   layerById,
   profileDots,
   profilePolyline,
@@ -16,6 +17,8 @@ import {
 } from './model';
 
 // The diagram sits on a pale sky in both themes, so its text keeps dark slate tones.
+// Narrow screens scroll the diagram sideways rather than shrink its labels.
+const DIAGRAM_STYLE = { minWidth: 560 } as const;
 const INK = '#0f172a';
 const INK_SECONDARY = '#334155';
 const INK_TERTIARY = '#475569';
@@ -53,8 +56,8 @@ function AtmosphereStructureScene() {
 
   return (
     <>
-      <div className="flex sm:min-h-[400px] items-center justify-center rounded-2xl bg-gradient-to-b from-sky-100 via-cyan-50 to-indigo-100 p-2">
-        <svg viewBox="0 0 600 350" className="h-auto w-full max-w-3xl" role="img" aria-label="大气垂直分层与温度变化示意图">
+      <div className="flex sm:min-h-[400px] items-center overflow-x-auto rounded-2xl bg-gradient-to-b from-sky-100 via-cyan-50 to-indigo-100 p-2">
+        <svg viewBox="0 0 600 350" className="mx-auto h-auto w-full max-w-3xl" style={DIAGRAM_STYLE} role="img" aria-label="大气垂直分层与温度变化示意图">
           <rect x={50} y={280} width={500} height={50} rx={10} fill="#22c55e" />
           <text x={300} y={310} textAnchor="middle" fill="#064e3b" fontSize={14} fontWeight={800}>
             地球表面
@@ -141,11 +144,11 @@ const DiagramOverlay = memo(function DiagramOverlay() {
           </g>
         );
       })}
-      <text x={400} y={200} fontSize={20}>
+      <text x={PLANE.x} y={PLANE.y} fontSize={18} textAnchor="middle" dominantBaseline="central">
         ✈️
       </text>
-      <text x={425} y={200} fill={INK_TERTIARY} fontSize={10}>
-        飞机飞行高度
+      <text x={PLANE.x + 14} y={PLANE.y} fill={INK_TERTIARY} fontSize={12} dominantBaseline="central">
+        民航飞机约10-12km
       </text>
       <text x={120} y={250} fontSize={24}>
         ☁️

@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import {
+  AIRLINER_KM,
   LAYERS,
+  PLANE,
   TEMPERATURE_PROFILE,
   altitudeY,
   layerById,
@@ -95,5 +97,16 @@ describe('temperature profile', () => {
   it('labels the dots at the ground, the pauses and the top', () => {
     expect(profileDots().map((d) => d.label)).toEqual(['约15°C', '约-56°C', '约-3°C', '约-90°C', '1000°C以上']);
     expect(profileDots()[0]).toMatchObject({ x: 300, y: 280 });
+  });
+});
+
+describe('the aeroplane', () => {
+  it('flies at airliner cruising height, near the tropopause, not high in the stratosphere', () => {
+    const tropopause = layerById('troposphere').kmTop;
+    expect(AIRLINER_KM).toBeGreaterThanOrEqual(9);
+    expect(AIRLINER_KM).toBeLessThanOrEqual(tropopause + 1);
+    // Drawn where the diagram's own scale puts that height: between the 10 km and 12 km levels.
+    expect(PLANE.y).toBeLessThanOrEqual(altitudeY(10));
+    expect(PLANE.y).toBeGreaterThanOrEqual(altitudeY(12));
   });
 });

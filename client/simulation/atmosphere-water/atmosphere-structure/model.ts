@@ -142,6 +142,12 @@ export function altitudeY(km: number): number {
   return layer.yBottom - span * share;
 }
 
+/** Airliners cruise near the top of the troposphere, about 10 to 12 km up. */
+export const AIRLINER_KM = 11;
+
+/** Where the aeroplane symbol is centred in the diagram. */
+export const PLANE = { x: 410, y: altitudeY(AIRLINER_KM) } as const;
+
 const GROUND_X = 300;
 const GROUND_CELSIUS = 15;
 /** Diagram units per °C at or below the ground temperature. */

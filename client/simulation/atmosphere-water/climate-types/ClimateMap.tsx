@@ -10,6 +10,7 @@ import {
   PARALLELS,
   cityPoint,
   climateBox,
+  climateBoxes,
   symbolAnchor,
   type ClimateId,
   type ClimateType,
@@ -113,11 +114,10 @@ const ClimateBoxes = memo(function ClimateBoxes({ selectedId, glow }: { selected
   return (
     <g>
       {CLIMATE_TYPES.map((type) => {
-        const box = climateBox(type);
         const on = type.id === selectedId;
-        return (
+        return climateBoxes(type).map((box, i) => (
           <rect
-            key={type.id}
+            key={`${type.id}-${i}`}
             data-climate-box={type.id}
             data-selected={on || undefined}
             x={box.x}
@@ -132,7 +132,7 @@ const ClimateBoxes = memo(function ClimateBoxes({ selectedId, glow }: { selected
             filter={on ? `url(#${glow})` : undefined}
             style={FADE}
           />
-        );
+        ));
       })}
     </g>
   );
@@ -172,11 +172,14 @@ const SymbolDefs = memo(function SymbolDefs({ ids }: { ids: MapIds }) {
 
 /** The selected box's second, dashed outline, its dashes running round without end. */
 const SelectedOutline = memo(function SelectedOutline({ type, animated }: { type: ClimateType; animated: boolean }) {
-  const box = climateBox(type);
   return (
-    <rect x={box.x} y={box.y} width={box.width} height={box.height} rx={8} fill="none" stroke={type.colour} strokeWidth={2} strokeDasharray="6 3" opacity={0.8} pointerEvents="none">
-      {animated ? <animate attributeName="stroke-dashoffset" from={18} to={0} dur="1.5s" repeatCount="indefinite" /> : null}
-    </rect>
+    <>
+      {climateBoxes(type).map((box, i) => (
+        <rect key={i} x={box.x} y={box.y} width={box.width} height={box.height} rx={8} fill="none" stroke={type.colour} strokeWidth={2} strokeDasharray="6 3" opacity={0.8} pointerEvents="none">
+          {animated ? <animate attributeName="stroke-dashoffset" from={18} to={0} dur="1.5s" repeatCount="indefinite" /> : null}
+        </rect>
+      ))}
+    </>
   );
 });
 

@@ -1,4 +1,5 @@
-import { memo, useCallback, useId, useMemo, useState } from 'react';
+import { memo, useCallback, useId, useMemo, useState, type CSSProperties } from 'react';
+import { DATA_INK_CLASS } from '../../../lib/display';
 import { useReducedMotion } from 'framer-motion';
 import { Bar, CartesianGrid, ComposedChart, Legend, Line, Tooltip, XAxis, YAxis } from 'recharts';
 import { ChartBox } from '../../shared/ChartBox';
@@ -15,6 +16,7 @@ import {
   DEFAULT_CLIMATE,
   ZONE_BADGES,
   ZONE_COLOURS,
+  buttonInk,
   cityByName,
   cityOptionText,
   climateDetail,
@@ -29,6 +31,8 @@ import {
 } from './model';
 
 type InfoTab = 'theory' | 'real';
+
+const BUTTON_INKS = Object.fromEntries(CLIMATE_TYPES.map((t) => [t.id, buttonInk(t.colour)])) as Record<ClimateId, ReturnType<typeof buttonInk>>;
 
 /** One view for `climate-types` and `vegetation-zones`; it looks the same in every mode. */
 export const ClimateTypesSimulation = framedView('ClimateTypesSimulation', CLIMATE_FRAME, ClimateTypesContent);
@@ -53,17 +57,18 @@ function ClimateTypesContent() {
       <div className="grid grid-cols-3 gap-2 sm:grid-cols-4 lg:grid-cols-6" role="group" aria-label="气候类型">
         {CLIMATE_TYPES.map((type) => {
           const on = type.id === selectedClimateId;
+          const ink = BUTTON_INKS[type.id];
           return (
             <button
               key={type.id}
               type="button"
               aria-pressed={on}
               onClick={() => setSelectedClimateId(type.id)}
-              className="rounded-xl px-2 py-2 text-sm font-semibold transition"
+              className={`rounded-xl px-2 py-2 text-sm font-semibold transition ${on ? '' : DATA_INK_CLASS}`}
               style={
                 on
-                  ? { background: type.colour, color: '#ffffff', border: `2px solid ${type.colour}`, boxShadow: `0 4px 12px ${type.colour}40` }
-                  : { background: `${type.colour}20`, color: type.colour, border: `1px solid ${type.colour}30` }
+                  ? { ...ink.selected, border: `2px solid ${ink.selected.backgroundColor}`, boxShadow: `0 4px 12px ${type.colour}40` }
+                  : { background: `${type.colour}20`, border: `1px solid ${type.colour}30`, '--ink-light': ink.idleLight, '--ink-dark': ink.idleDark } as CSSProperties
               }
             >
               {type.name}

@@ -44,6 +44,13 @@ export interface ClimateType {
   /** Longitude span in degrees, east positive, as [from, to]. */
   lng: readonly [number, number];
   icon: WeatherIcon;
+  /** Further areas of the same type, drawn like the first; the symbol stays on the first. */
+  more?: readonly ClimateArea[];
+}
+
+export interface ClimateArea {
+  lat: readonly [number, number];
+  lng: readonly [number, number];
 }
 
 /** In button and drawing order. */
@@ -59,7 +66,17 @@ export const CLIMATE_TYPES: readonly ClimateType[] = [
   { id: 'temperate-continental', name: '温带大陆性', zone: 'temperate', colour: '#8b5cf6', lat: [40, 55], lng: [50, 100], icon: 'wind' },
   { id: 'subarctic', name: '亚寒带针叶林', zone: 'subarctic', colour: '#a855f7', lat: [50, 70], lng: [-180, 180], icon: 'snow' },
   { id: 'tundra', name: '苔原', zone: 'polar', colour: '#d946ef', lat: [65, 80], lng: [-180, 180], icon: 'snow' },
-  { id: 'ice-cap', name: '冰原', zone: 'polar', colour: '#f0abfc', lat: [80, 90], lng: [-180, 180], icon: 'snow' },
+  {
+    id: 'ice-cap',
+    name: '冰原',
+    zone: 'polar',
+    colour: '#f0abfc',
+    lat: [-70, -90],
+    lng: [-180, 180],
+    icon: 'snow',
+    // Greenland's ice sheet; its coasts are tundra.
+    more: [{ lat: [66, 80], lng: [-48, -28] }],
+  },
 ];
 
 export interface ClimateDetail {
@@ -107,7 +124,7 @@ export const CLIMATE_DETAILS: Readonly<Record<ClimateId, ClimateDetail>> = {
     annualMm: 100,
   },
   'subtropical-monsoon': {
-    temperature: '夏热冬温15-20°C',
+    temperature: '夏季高温，冬季温和，最冷月0-15°C',
     precipitation: '夏雨1000-1500mm',
     distribution: '25°-35°东岸',
     cause: '季风影响，雨热同期',
@@ -115,7 +132,7 @@ export const CLIMATE_DETAILS: Readonly<Record<ClimateId, ClimateDetail>> = {
     annualMm: 1200,
   },
   mediterranean: {
-    temperature: '夏热冬温15-20°C',
+    temperature: '夏季炎热干燥，冬季温和，最冷月约5-12°C',
     precipitation: '冬雨300-1000mm',
     distribution: '30°-40°西岸',
     cause: '夏副高冬西风',
@@ -150,7 +167,7 @@ export const CLIMATE_DETAILS: Readonly<Record<ClimateId, ClimateDetail>> = {
     temperature: '冬长严寒，夏短温和',
     precipitation: '300-600mm',
     distribution: '50°-70°N',
-    cause: '针叶林，冻土发育',
+    cause: '纬度高，冬季受极地大陆气团控制，夏季短',
     range: [-30, 18],
     annualMm: 450,
   },
@@ -158,15 +175,15 @@ export const CLIMATE_DETAILS: Readonly<Record<ClimateId, ClimateDetail>> = {
     temperature: '全年严寒，最热月<10°C',
     precipitation: '<250mm',
     distribution: '北冰洋沿岸',
-    cause: '永久冻土，苔藓地衣',
+    cause: '纬度高，太阳高度小，终年受极地气团控制',
     range: [-40, 8],
     annualMm: 200,
   },
   'ice-cap': {
-    temperature: '全年<-10°C',
+    temperature: '终年严寒，最热月<0°C',
     precipitation: '固态为主',
     distribution: '南极、格陵兰',
-    cause: '终年冰雪覆盖',
+    cause: '纬度最高，极地高压控制，冰雪反射强',
     range: [-60, -10],
     annualMm: 50,
   },

@@ -1,12 +1,19 @@
 import { describe, expect, it } from 'vitest';
 import { insidePolygon } from '../../shared/geometry';
+import { DARK_SURFACE, LIGHT_SURFACE, contrastRatio } from '../../../lib/display';
 import {
   CITIES,
   CLIMATE_TYPES,
   CONTINENT_LABELS,
   LAND_OUTLINES,
+  FROST_COLDEST_C,
+  IDLE_TINT,
   PARALLELS,
+  POLAR_WARMEST_C,
+  TROPICAL_COLDEST_C,
+  buttonInk,
   climateBox,
+  climateBoxes,
   climateDetail,
   cityPoint,
   climographRows,
@@ -15,9 +22,11 @@ import {
   readClimate,
   readingLines,
   stationClimateName,
+  project,
   symbolAnchor,
   temperatureColour,
   temperatureSegment,
+  tintOver,
   type Station,
 } from './model';
 
@@ -51,6 +60,12 @@ describe('one projection for the map', () => {
 
   it('keeps every climate box inside the map panel, the polar ones included', () => {
     for (const type of CLIMATE_TYPES) {
+      for (const box of climateBoxes(type)) {
+        expect(box.y).toBeGreaterThanOrEqual(PANEL.top);
+        expect(box.y + box.height).toBeLessThanOrEqual(PANEL.bottom);
+        expect(box.x).toBeGreaterThanOrEqual(PANEL.left);
+        expect(box.x + box.width).toBeLessThanOrEqual(PANEL.right);
+      }
       const box = climateBox(type);
       expect(box.y).toBeGreaterThanOrEqual(PANEL.top);
       expect(box.y + box.height).toBeLessThanOrEqual(PANEL.bottom);
@@ -67,8 +82,8 @@ describe('one projection for the map', () => {
     expect(box).toMatchObject({ cx: 280, cy: 190, width: 40, height: 35 });
   });
 
-  it('spans the full map width for the subarctic, tundra and ice-cap belts', () => {
-    for (const id of ['subarctic', 'tundra', 'ice-cap']) {
+  it('spans the full map width for the subarctic and tundra belts', () => {
+    for (const id of ['subarctic', 'tundra']) {
       const box = climateBox(CLIMATE_TYPES.find((t) => t.id === id)!);
       expect(box.width).toBe(720);
       expect(box.x).toBe(40);
@@ -87,9 +102,39 @@ describe('one projection for the map', () => {
     expect(LAND_OUTLINES.some((l) => insidePolygon(p, l.points))).toBe(true);
   });
 
-  it('keeps the weather symbol of the top belt inside the panel', () => {
-    const ice = climateBox(CLIMATE_TYPES.find((t) => t.id === 'ice-cap')!);
-    expect(symbolAnchor(ice).y - 30).toBeGreaterThanOrEqual(PANEL.top);
+  it('marks the ice cap over Antarctica and inland Greenland, not over the Arctic Ocean', () => {
+    const ice = CLIMATE_TYPES.find((t) => t.id === 'ice-cap')!;
+    const onIce = (lng: number, lat: number) =>
+      ['antarctica', 'greenland'].find((id) => insidePolygon(project([lng, lat]), LAND_OUTLINES.find((l) => l.id === id)!.points));
+    const found = new Set<string>();
+    for (const area of [ice, ...(ice.more ?? [])]) {
+      // Sample each area on a grid of latitude and longitude: nearly all of it is ice-sheet land, and poleward of 60°.
+      let hits = 0;
+      let total = 0;
+      const [lat0, lat1] = [Math.min(...area.lat), Math.max(...area.lat)];
+      const [lng0, lng1] = [Math.min(...area.lng), Math.max(...area.lng)];
+      expect(Math.min(Math.abs(lat0), Math.abs(lat1))).toBeGreaterThanOrEqual(60);
+      for (let lat = lat0 + 0.5; lat < lat1; lat += 1) {
+        for (let lng = lng0 + 0.5; lng < lng1; lng += 2) {
+          total += 1;
+          const land = onIce(lng, lat);
+          if (land) {
+            hits += 1;
+            found.add(land);
+          }
+        }
+      }
+      expect(hits / total).toBeGreaterThan(0.8);
+    }
+    expect([...found].sort()).toEqual(['antarctica', 'greenland']);
+  });
+
+  it('keeps every weather symbol inside the panel', () => {
+    for (const type of CLIMATE_TYPES) {
+      const at = symbolAnchor(climateBox(type));
+      expect(at.y - 30).toBeGreaterThanOrEqual(PANEL.top);
+      expect(at.y + 30).toBeLessThanOrEqual(PANEL.bottom);
+    }
     expect(symbolAnchor(climateBox(CLIMATE_TYPES[0]))).toEqual({ x: 280, y: 190 });
   });
 });
@@ -161,6 +206,41 @@ describe('reading the climate from a station (以温定带、以水定型)', () 
     const lanzhou = CITIES.find((c) => c.name === '兰州')!;
     expect(readingLines(lanzhou)[1]).toBe('以水定型：年降水 266 mm，降水少 → 温带大陆性');
     expect(readingLines(CITIES.find((c) => c.name === '拉萨')!)).toEqual(['海拔约 3650 m，最热月仅 14.5°C', '地势高、气温低 → 高原山地']);
+  });
+});
+
+describe('the card texts agree with the reading rules', () => {
+  const num = (text: string, re: RegExp) => text.match(re)?.slice(1).map(Number);
+
+  it('gives the warmest-month limits of the polar types as the rule does', () => {
+    expect(num(climateDetail('ice-cap').temperature, /最热月<(-?\d+)°C/)).toEqual([0]);
+    expect(num(climateDetail('tundra').temperature, /最热月<(-?\d+)°C/)).toEqual([POLAR_WARMEST_C]);
+    // The typical range of each stays under its limit.
+    expect(climateDetail('ice-cap').range[1]).toBeLessThan(0);
+    expect(climateDetail('tundra').range[1]).toBeLessThan(POLAR_WARMEST_C);
+  });
+
+  it('states the subtropical monsoon winter as the coldest month between the frost and tropical limits', () => {
+    expect(num(climateDetail('subtropical-monsoon').temperature, /最冷月(-?\d+)-(\d+)°C/)).toEqual([FROST_COLDEST_C, TROPICAL_COLDEST_C]);
+    // The Mediterranean mild winter lies inside the same band.
+    const [lo, hi] = num(climateDetail('mediterranean').temperature, /最冷月约(-?\d+)-(\d+)°C/)!;
+    expect(lo).toBeGreaterThanOrEqual(FROST_COLDEST_C);
+    expect(hi).toBeLessThan(TROPICAL_COLDEST_C);
+  });
+
+  it.each(['subarctic', 'tundra', 'ice-cap'] as const)('names causes for %s, not what the climate produces', (id) => {
+    const cause = climateDetail(id).cause;
+    for (const result of ['针叶林', '冻土', '苔藓', '地衣', '冰雪覆盖']) expect(cause).not.toContain(result);
+    expect(cause).toMatch(/纬度/);
+  });
+});
+
+describe('climate-type buttons', () => {
+  it.each(CLIMATE_TYPES.map((t) => [t.name, t.colour] as const))('%s reads at 4.5 : 1 or more, chosen and idle, in both themes', (_name, colour) => {
+    const ink = buttonInk(colour);
+    expect(contrastRatio(ink.selected.color, ink.selected.backgroundColor)).toBeGreaterThanOrEqual(4.5);
+    expect(contrastRatio(ink.idleLight, tintOver(LIGHT_SURFACE, colour, IDLE_TINT))).toBeGreaterThanOrEqual(4.5);
+    expect(contrastRatio(ink.idleDark, tintOver(DARK_SURFACE, colour, IDLE_TINT))).toBeGreaterThanOrEqual(4.5);
   });
 });
 

@@ -1,4 +1,5 @@
 import { clamp, roundHalfUp } from '../../../lib/format';
+import { DARK_SURFACE, LIGHT_SURFACE, labelColors, readableOn } from '../../../lib/display';
 import type { FrameTexts } from '../../shared/model';
 import type { Point } from '../../shared/geometry';
 import { CITIES, CLIMATE_DETAILS, CLIMATE_TYPES, type City, type ClimateId, type ClimateType, type StationClimate } from './data';
@@ -98,6 +99,11 @@ export function climateBox(type: Pick<ClimateType, 'lat' | 'lng'>): MapBox {
   return { cx, cy, width, height, x: cx - width / 2, y: cy - height / 2 };
 }
 
+/** Every box of a type: the first (where its symbol stands) and any further areas. */
+export function climateBoxes(type: Pick<ClimateType, 'lat' | 'lng' | 'more'>): MapBox[] {
+  return [climateBox(type), ...(type.more ?? []).map(climateBox)];
+}
+
 export function cityPoint(city: Pick<City, 'latitude' | 'longitude'>): Point {
   return { x: mapX(city.longitude), y: mapY(city.latitude) };
 }
@@ -112,6 +118,35 @@ export const CONTINENT_LABELS = CONTINENT_NAMES.map((n) => ({ ...n, ...project(n
 /** Where the weather symbol of a box is drawn: its centre, kept far enough inside the panel for the symbol's reach. */
 export function symbolAnchor(box: MapBox): Point {
   return { x: box.cx, y: clamp(box.cy, 62, 318) };
+}
+
+// ---- Climate-type buttons ----
+
+/** An idle button is the type's colour at this opacity over the page. */
+export const IDLE_TINT = 0x20 / 0xff;
+
+/** `colour` laid over `surface` at `share` opacity, as the browser composites it. */
+export function tintOver(surface: string, colour: string, share: number): string {
+  const c = (hex: string, at: number) => parseInt(hex.slice(at, at + 2), 16);
+  const part = (at: number) => Math.round(c(surface, at) * (1 - share) + c(colour, at) * share);
+  return `#${[1, 3, 5].map((at) => part(at).toString(16).padStart(2, '0')).join('')}`;
+}
+
+export interface ButtonInk {
+  /** Fill and text of the chosen button. */
+  selected: { backgroundColor: string; color: string };
+  /** Text of an idle button on its tint, in the light and the dark theme. */
+  idleLight: string;
+  idleDark: string;
+}
+
+/** Colours of a climate-type button that keep its text readable (pale pinks and yellows included). */
+export function buttonInk(colour: string): ButtonInk {
+  return {
+    selected: labelColors(colour),
+    idleLight: readableOn(colour, tintOver(LIGHT_SURFACE, colour, IDLE_TINT)),
+    idleDark: readableOn(colour, tintOver(DARK_SURFACE, colour, IDLE_TINT)),
+  };
 }
 
 // ---- Theory card ----

@@ -29,7 +29,7 @@ describe('HeatBalanceSimulation', () => {
 
     fireEvent.click(screen.getByRole('button', { name: /^地面辐射/ }));
     expect(explanation()).toHaveTextContent('地面辐射');
-    expect(screen.getByText('地面以长波辐射形式向外释放能量')).toBeInTheDocument();
+    expect(screen.getByText(/^地面以长波辐射形式向外释放能量/)).toBeInTheDocument();
 
     fireEvent.click(screen.getByRole('button', { name: /^地面辐射/ }));
     expect(explanation()).toBeNull();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ATMOSPHERE_BOX, ENERGY_ARROWS, GROUND_TOP, PROCESSES, SOLAR_SHARES, processById, toggleProcess } from './model';
+import { ATMOSPHERE_BOX, ENERGY_ARROWS, GROUND_BUDGET, GROUND_TOP, PROCESSES, SOLAR_SHARES, processById, toggleProcess } from './model';
 
 const arrow = (key: string) => ENERGY_ARROWS.find((a) => a.key === key)!;
 
@@ -16,9 +16,19 @@ describe('energy budget', () => {
       '大气反射25',
       '大气吸收19',
       '到达地面56',
-      '地面辐射100',
+      '地面辐射114',
       '大气逆辐射95',
     ]);
+  });
+
+  it('balances the ground: absorbed sunlight plus counter-radiation equals ground radiation plus the heat carried up', () => {
+    const v = (id: Parameters<typeof processById>[0]) => processById(id).value;
+    const income = v('surface') - GROUND_BUDGET.reflectedBySurface + v('counter');
+    expect(v('ground') + GROUND_BUDGET.evaporationAndConvection).toBe(income);
+    // On this base the ground emits more than the sunlight coming in, and the card says why.
+    expect(v('ground')).toBeGreaterThan(v('solar'));
+    expect(v('counter')).toBeLessThan(v('ground'));
+    expect(processById('ground').explanation).toContain('大气逆辐射');
   });
 
   it('selects a card, replaces it with another and clears it on a second click', () => {

@@ -41,9 +41,24 @@ export const PROCESSES: readonly EnergyProcess[] = [
   { id: 'reflect', name: '大气反射', value: 25, color: '#94a3b8', ink: '#475569', explanation: '云层和大气颗粒反射部分太阳辐射' },
   { id: 'absorb', name: '大气吸收', value: 19, color: '#60a5fa', ink: '#1d4ed8', explanation: '臭氧、水汽等吸收部分太阳辐射' },
   { id: 'surface', name: '到达地面', value: 56, color: '#22c55e', ink: '#15803d', explanation: '穿过大气层到达地表的太阳辐射' },
-  { id: 'ground', name: '地面辐射', value: 100, color: '#ef4444', ink: '#b91c1c', explanation: '地面以长波辐射形式向外释放能量' },
+  {
+    id: 'ground',
+    name: '地面辐射',
+    value: 114,
+    color: '#ef4444',
+    ink: '#b91c1c',
+    explanation: '地面以长波辐射形式向外释放能量。它比射入的太阳辐射还多，因为地面除吸收太阳辐射外，还不断得到大气逆辐射的热量',
+  },
   { id: 'counter', name: '大气逆辐射', value: 95, color: '#f97316', ink: '#c2410c', explanation: '大气向地面返还的长波辐射，保温作用' },
 ];
+
+/**
+ * The ground's budget on the same base (incoming sunlight = 100): of the
+ * sunlight reaching the ground it reflects a part; what it absorbs, plus the
+ * counter-radiation, leaves as ground radiation and as heat carried up by
+ * evaporation and convection. Rounded global means.
+ */
+export const GROUND_BUDGET = { reflectedBySurface: 7, evaporationAndConvection: 30 } as const;
 
 export function processById(id: ProcessId): EnergyProcess {
   return PROCESSES.find((p) => p.id === id) as EnergyProcess;

@@ -11,7 +11,8 @@ function renderView() {
   );
 }
 
-const lakeY = (c: HTMLElement) => Number(c.querySelector('[data-lake]')!.getAttribute('cy'));
+// The lake's water surface, y down: a fuller lake stands higher.
+const lakeY = (c: HTMLElement) => Number(c.querySelector('[data-lake]')!.getAttribute('data-lake'));
 const inflowWidth = (c: HTMLElement) => Number(c.querySelector('[data-river="inflow"]')!.getAttribute('stroke-width'));
 const pressed = () => screen.getAllByRole('button', { pressed: true }).map((b) => b.textContent);
 
@@ -23,12 +24,13 @@ describe('LakeWetlandSimulation', () => {
     const { container } = renderView();
     expect(screen.getByRole('heading', { name: '湖泊与湿地', level: 2 })).toBeInTheDocument();
     expect(pressed()).toEqual(['暴雨洪水来水 92% · 湿地 72%']);
-    expect(lakeY(container)).toBeCloseTo(280.6, 9);
+    const flood = lakeY(container);
     expect(inflowWidth(container)).toBeCloseTo(9.11, 2);
+    expect(screen.getByText('水量 54%')).toBeInTheDocument();
     expect(screen.getByText('清洁度 73%')).toBeInTheDocument();
 
     act(() => vi.advanceTimersByTime(5200));
-    expect(lakeY(container)).toBeCloseTo(312.9, 9);
+    expect(lakeY(container)).toBeGreaterThan(flood);
     expect(inflowWidth(container)).toBeCloseTo(5.56, 2);
     expect(screen.getByText('清洁度 84%')).toBeInTheDocument();
 

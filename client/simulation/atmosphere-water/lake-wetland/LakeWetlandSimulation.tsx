@@ -9,19 +9,22 @@ import { useSvgIds } from '../../shared/useSvgIds';
 import {
   BIRDS,
   FUNCTION_CARDS,
-  LAKE,
+  BASIN,
   LAKE_FRAME,
   LOAD_PARTICLES,
   REEDS,
   SCENARIOS,
   SCENARIO_MS,
   WETLAND,
+  WETLAND_POOL_Y,
   cleanlinessText,
+  farBankPath,
   groundPath,
   inflowPath,
   inflowWidth,
   lakeLevelY,
-  lakeSurfacePath,
+  lakeShoreX,
+  lakeWaterPath,
   loadOpacities,
   loadTrack,
   nextScenario,
@@ -37,6 +40,7 @@ import {
 type SceneIds = Record<'backdrop' | 'glow' | 'lakeWater' | 'flowArrow', string>;
 
 const GROUND = groundPath();
+const FAR_BANK = farBankPath();
 const SCENE_STYLE = { minWidth: 640 } as const;
 
 /** The view looks the same in every mode; its play button is part of the scene card. */
@@ -161,8 +165,10 @@ const Backdrop = memo(function Backdrop({ ids }: { ids: SceneIds }) {
       </defs>
       <rect width={940} height={560} fill={`url(#${ids.backdrop})`} />
       <rect width={940} height={560} fill={`url(#${ids.glow})`} />
-      <circle cx={805} cy={72} r={34} fill="#fde047" opacity={0.88} />
-      <path d={GROUND} fill="#14532d" fillOpacity={0.9} />
+      {/* The sun stands clear of the stage boxes. */}
+      <circle cx={245} cy={40} r={24} fill="#fde047" opacity={0.88} />
+      <path d={FAR_BANK} fill="#1d6b3a" />
+      <path d={GROUND} fill="#14532d" />
     </>
   );
 });
@@ -179,14 +185,14 @@ function StageBoxes({ scenario }: { scenario: Scenario }) {
     { text: `来水 ${scenario.inflow}%`, colour: scenario.colour },
     { text: `水位 ${scenario.lake}%`, colour: '#67e8f9' },
     { text: `能力 ${scenario.wetland}%`, colour: '#86efac' },
-    { text: `${scenario.output}%`, colour: '#bfdbfe' },
+    { text: `水量 ${scenario.output}%`, colour: '#bfdbfe' },
   ];
   return (
     <g>
       {STAGES.map((stage, i) => (
         <g key={stage.caption} transform={`translate(${stage.x} 72)`}>
           <rect width={stage.width} height={86} rx={22} fill="#020617" fillOpacity={0.72} stroke="#334155" />
-          <text x={22} y={34} fill="#94a3b8" fontSize={13} fontWeight={800}>
+          <text x={22} y={34} fill="#94a3b8" fontSize={15} fontWeight={800}>
             {stage.caption}
           </text>
           <text x={22} y={64} fill={values[i].colour} fontSize={18} fontWeight={900}>
@@ -221,29 +227,28 @@ function Rivers({ ids, level, inflow, animated }: { ids: SceneIds; level: number
 function Lake({ ids, level }: { ids: SceneIds; level: number }) {
   return (
     <g>
-      <ellipse cx={LAKE.cx} cy={level + 42} rx={LAKE.rx} ry={LAKE.ry} fill={`url(#${ids.lakeWater})`} opacity={0.92} data-lake="" />
-      <text x={355} y={386} fill="#e0f2fe" fontSize={16} fontWeight={900} textAnchor="middle">
+      <path d={lakeWaterPath(level)} fill={`url(#${ids.lakeWater})`} opacity={0.92} data-lake={level} />
+      <text x={BASIN.bottomX} y={390} fill="#e0f2fe" fontSize={16} fontWeight={900} textAnchor="middle">
         湖泊：蓄水、削峰、补枯
       </text>
     </g>
   );
 }
 
-/** The surface line across the lake, bobbing. */
+/** The level surface across the lake, its ripples drifting. */
 function LakeSurface({ level, animated }: { level: number; animated: boolean }) {
   return (
-    <path d={lakeSurfacePath(level)} fill="none" stroke="#e0f2fe" strokeWidth={4} opacity={0.55}>
-      {animated ? <animateTransform attributeName="transform" type="translate" values="0 0;0 8;0 0" dur="2.4s" repeatCount="indefinite" /> : null}
-    </path>
+    <line x1={lakeShoreX(level)} y1={level} x2={BASIN.right} y2={level} stroke="#e0f2fe" strokeWidth={3} strokeDasharray="26 10" opacity={0.6}>
+      {animated ? <animate attributeName="stroke-dashoffset" from={36} to={0} dur="2.4s" repeatCount="indefinite" /> : null}
+    </line>
   );
 }
 
 const Wetland = memo(function Wetland() {
   return (
     <g>
-      <rect x={WETLAND.x} y={WETLAND.y} width={WETLAND.width} height={WETLAND.height} rx={42} fill="#166534" fillOpacity={0.78} />
-      <ellipse cx={WETLAND.pool.cx} cy={WETLAND.pool.cy} rx={WETLAND.pool.rx} ry={WETLAND.pool.ry} fill="#0ea5e9" fillOpacity={0.34} />
-      <text x={678} y={386} fill="#dcfce7" fontSize={16} fontWeight={900} textAnchor="middle">
+      <ellipse cx={WETLAND.pool.cx} cy={WETLAND_POOL_Y} rx={WETLAND.pool.rx} ry={WETLAND.pool.ry} fill="#0ea5e9" fillOpacity={0.5} />
+      <text x={WETLAND.x + WETLAND.width / 2} y={390} fill="#dcfce7" fontSize={16} fontWeight={900} textAnchor="middle">
         湿地：沉降污染物、植物吸收、微生物分解
       </text>
     </g>
@@ -316,10 +321,10 @@ function BottomPanel({ scenario }: { scenario: Scenario }) {
       <text x={24} y={35} fill={scenario.colour} fontSize={22} fontWeight={900}>
         {scenario.name}
       </text>
-      <text x={24} y={64} fill="#cbd5e1" fontSize={14}>
+      <text x={24} y={64} fill="#cbd5e1" fontSize={15}>
         {scenario.note}
       </text>
-      <text x={626} y={35} fill="#94a3b8" fontSize={13} fontWeight={800}>
+      <text x={626} y={35} fill="#94a3b8" fontSize={15} fontWeight={800}>
         输出水质
       </text>
       <text x={626} y={66} fill="#bfdbfe" fontSize={22} fontWeight={900}>

@@ -1,16 +1,23 @@
 import { describe, expect, it } from 'vitest';
 import { pathEnd, samplePath, yAtX } from '../../shared/geometry';
 import {
-  GROUND_TOP,
+  BASIN,
+  FAR_BANK,
+  FULL_Y,
   LOAD_PARTICLES,
   REEDS,
   SCENARIOS,
+  UPLAND,
+  VALLEY,
   WETLAND,
+  WETLAND_POOL_Y,
+  basinBedY,
   cleanlinessText,
+  groundY,
   inflowPath,
   inflowWidth,
   lakeLevelY,
-  lakeSurfaceY,
+  lakeShoreX,
   loadOpacities,
   loadTrack,
   nextScenario,
@@ -30,14 +37,13 @@ function expectNeverRises(points: readonly { x: number; y: number }[], what: str
 
 describe('scenario values', () => {
   it.each([
-    // key, lake centre y (L + 42), inflow width, cleanliness
-    ['flood', 280.6, 9.11, '清洁度 73%'],
-    ['dry', 312.9, 5.56, '清洁度 84%'],
-    ['polluted', 302.7, 7.44, '清洁度 43%'],
-    ['restored', 290.8, 7.67, '清洁度 81%'],
-  ] as const)('%s: lake at %d, inflow %d wide, %s', (key, lakeY, width, clean) => {
+    // key, inflow width, cleanliness
+    ['flood', 9.11, '清洁度 73%'],
+    ['dry', 5.56, '清洁度 84%'],
+    ['polluted', 7.44, '清洁度 43%'],
+    ['restored', 7.67, '清洁度 81%'],
+  ] as const)('%s: inflow %d wide, %s', (key, width, clean) => {
     const s = scenario(key);
-    expect(lakeLevelY(s.lake) + 42).toBeCloseTo(lakeY, 9);
     expect(inflowWidth(s.inflow)).toBeCloseTo(width, 2);
     expect(cleanlinessText(s.pollution)).toBe(clean);
   });
@@ -52,47 +58,96 @@ describe('scenario values', () => {
   });
 });
 
+describe('the lake fills a basin below the land', () => {
+  const levels = SCENARIOS.map((s) => [s.key, lakeLevelY(s.lake)] as const);
+
+  it.each(levels)('%s: the water surface lies below the surrounding land and above the outlet sill', (_key, level) => {
+    // y grows downward: below the land means a larger y.
+    expect(level).toBeGreaterThan(BASIN.rimY);
+    for (let x = lakeShoreX(level); x <= BASIN.right; x += 5) expect(level, `far bank at ${x}`).toBeGreaterThan(yAtX(FAR_BANK, x));
+    expect(level).toBeLessThan(BASIN.sillY);
+    // The water stands on the bed: below its surface the basin is deeper everywhere across the lake.
+    for (let x = lakeShoreX(level) + 1; x <= BASIN.right; x += 5) expect(basinBedY(x), `bed at ${x}`).toBeGreaterThan(level);
+    expect(basinBedY(lakeShoreX(level))).toBeCloseTo(level, 6);
+  });
+
+  it('raises the level within the basin as the lake fills, never above the full mark', () => {
+    const ys = [0, 25, 46, 58, 72, 84, 100].map(lakeLevelY);
+    ys.slice(1).forEach((y, i) => expect(y).toBeLessThan(ys[i]));
+    expect(lakeLevelY(0)).toBe(BASIN.sillY);
+    expect(lakeLevelY(100)).toBe(FULL_Y);
+    expect(FULL_Y).toBeGreaterThan(BASIN.rimY);
+    // A fuller lake widens toward the left shore; the basin itself does not move.
+    expect(lakeShoreX(lakeLevelY(84))).toBeLessThan(lakeShoreX(lakeLevelY(46)));
+    expect(basinBedY(BASIN.bottomX)).toBe(BASIN.bottomY);
+  });
+
+  it('cuts the basin into the land: the bed is the lowest ground between the rim and the sill', () => {
+    expect(groundY(BASIN.left)).toBeCloseTo(BASIN.rimY, 6);
+    expect(groundY(BASIN.right)).toBeCloseTo(BASIN.sillY, 6);
+    for (let x = BASIN.left; x <= BASIN.right; x += 5) expect(groundY(x)).toBeLessThanOrEqual(BASIN.bottomY + 1e-9);
+    expect(Math.max(...[0, 100, 200].map(groundY))).toBeLessThan(BASIN.rimY + 1e-9);
+  });
+});
+
 describe('water runs downhill from the inflow to the outlet', () => {
-  it('has ground that falls from upstream to downstream', () => {
-    expectNeverRises(samplePath(GROUND_TOP, 40), 'ground');
-    expect(pathEnd(GROUND_TOP).y).toBeGreaterThan(GROUND_TOP.from.y + 60);
+  it('has upland and valley floor that fall from upstream to downstream', () => {
+    expectNeverRises(samplePath(UPLAND, 40), 'upland');
+    expectNeverRises(samplePath(VALLEY, 40), 'valley');
+    expect(pathEnd(VALLEY).y).toBeGreaterThan(UPLAND.from.y + 60);
   });
 
-  it.each(SCENARIOS.map((s) => [s.key, s] as const))('%s: inflow, lake, wetland and outflow step down in turn', (_key, s) => {
+  it.each(SCENARIOS.map((s) => [s.key, s] as const))('%s: the rivers run on the land surface and meet the lake at its surface', (_key, s) => {
     const level = lakeLevelY(s.lake);
-    const inflow = inflowPath(level);
-    const outflow = outflowPath(level);
-    expectNeverRises(samplePath(inflow, 40), 'inflow');
-    expectNeverRises(samplePath(outflow, 40), 'outflow');
-    // The river reaches the lake at or above its surface and leaves it at the surface.
-    expect(pathEnd(inflow).y).toBeLessThanOrEqual(lakeSurfaceY(level));
-    expect(outflow.from.y).toBe(lakeSurfaceY(level));
-    // The wetland's pool lies below the lake's outlet, and the river crosses it.
-    expect(WETLAND.pool.cy).toBeGreaterThan(lakeSurfaceY(level));
-    const crossing = yAtX(outflow, WETLAND.pool.cx);
-    expect(Math.abs(crossing - WETLAND.pool.cy)).toBeLessThan(WETLAND.pool.ry);
-    // The river runs on the ground where it starts and where it leaves the picture.
-    expect(inflow.from.y).toBeLessThan(yAtX(GROUND_TOP, inflow.from.x));
-    expect(pathEnd(outflow).y).toBeLessThan(yAtX(GROUND_TOP, pathEnd(outflow).x));
+    const inflow = samplePath(inflowPath(level), 1);
+    const outflow = samplePath(outflowPath(level), 1);
+    expectNeverRises(inflow, 'inflow');
+    expectNeverRises(outflow, 'outflow');
+    // On the ground: never under it, never more than a river's depth above it.
+    for (const p of inflow.slice(0, -1)) {
+      expect(p.y, `inflow at ${p.x}`).toBeLessThanOrEqual(groundY(p.x));
+      expect(groundY(p.x) - p.y, `inflow at ${p.x}`).toBeLessThanOrEqual(4);
+    }
+    for (const p of outflow.slice(1)) {
+      expect(p.y, `outflow at ${p.x}`).toBeLessThanOrEqual(groundY(p.x));
+      expect(groundY(p.x) - p.y, `outflow at ${p.x}`).toBeLessThanOrEqual(4);
+    }
+    expect(inflow[inflow.length - 1]).toEqual({ x: lakeShoreX(level), y: level });
+    expect(outflow[0]).toEqual({ x: BASIN.right, y: level });
+    // The wetland's pool lies below the lake, and the river crosses it.
+    expect(WETLAND_POOL_Y).toBeGreaterThan(level);
+    expect(Math.abs(yAtX(outflowPath(level), WETLAND.pool.cx) - WETLAND_POOL_Y)).toBeLessThan(WETLAND.pool.ry);
   });
 
-  it('carries every load particle downhill, side by side', () => {
+  it('carries every load particle downhill and keeps it in the water', () => {
     for (const s of SCENARIOS) {
       const level = lakeLevelY(s.lake);
-      for (const particle of LOAD_PARTICLES) expectNeverRises(loadTrack(particle, level), `particle ${particle.k}`);
+      for (const particle of LOAD_PARTICLES) {
+        const track = loadTrack(particle, level);
+        expectNeverRises(track, `particle ${particle.k}`);
+        // In the lake: under the surface, above the bed.
+        expect(track[1].y).toBeGreaterThan(level);
+        expect(track[1].y).toBeLessThan(basinBedY(track[1].x));
+        for (const p of [track[0], track[2], track[3]]) expect(p.y).toBeLessThanOrEqual(groundY(p.x));
+      }
     }
-    expect(LOAD_PARTICLES.map((p) => p.dy).slice(0, 5)).toEqual([-18, -9, 0, 9, 18]);
     const level = lakeLevelY(84);
-    expect(loadTrack(LOAD_PARTICLES[2], level)[1].y).toBe(lakeSurfaceY(level));
-    expect(waterY(400, level)).toBe(lakeSurfaceY(level));
+    expect(waterY(400, level)).toBe(level);
   });
 });
 
 describe('reeds', () => {
-  it('grows 28 reeds on a 7 × 4 grid that sway toward their bow', () => {
+  it('roots 28 reeds in four rows on the valley floor, swaying toward their bow', () => {
     expect(REEDS).toHaveLength(28);
-    expect(REEDS[8]).toEqual({ k: 8, x: 588, y: 283, h: 26 });
-    expect(reedPaths(REEDS[0])).toEqual(['M 560 265 Q 568 252 560 239', 'M 560 265 Q 574 252 564 239']);
-    expect(reedPaths(REEDS[1])[0]).toBe('M 588 265 Q 580 248 588 231');
+    for (const reed of REEDS) {
+      const below = reed.y - yAtX(VALLEY, reed.x);
+      expect(below).toBeGreaterThanOrEqual(-0.01);
+      expect(below).toBeLessThanOrEqual(12.01);
+      expect(reed.x).toBeGreaterThanOrEqual(WETLAND.x);
+      expect(reed.x).toBeLessThanOrEqual(WETLAND.x + WETLAND.width);
+    }
+    const [rest, swayed] = reedPaths({ k: 0, x: 560, y: 265, h: 26 });
+    expect(rest).toBe('M 560 265 Q 568 252 560 239');
+    expect(swayed).toBe('M 560 265 Q 574 252 564 239');
   });
 });

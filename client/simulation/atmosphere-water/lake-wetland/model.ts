@@ -55,11 +55,6 @@ export function scenarioButtonText(s: Scenario): string {
   return `来水 ${s.inflow}% · 湿地 ${s.wetland}%`;
 }
 
-/** The lake's reference height: a fuller lake sits higher (smaller y). */
-export function lakeLevelY(lake: number): number {
-  return 310 - (85 * lake) / 100;
-}
-
 export function wetlandVisibility(wetland: number): number {
   return wetland / 100;
 }
@@ -77,61 +72,116 @@ export function inflowWidth(inflow: number): number {
   return 4 + inflow / 18;
 }
 
-// ---- The profile: water runs downhill from the inflow through the lake and the wetland to the outlet ----
+// ---- The profile (view units, y down): water runs downhill from the inflow through the lake and the wetland to the outlet ----
 
 const c = (x1: number, y1: number, x2: number, y2: number, x: number, y: number) =>
   ({ kind: 'cubic', c1: pt(x1, y1), c2: pt(x2, y2), to: pt(x, y) }) as const;
 
 /**
- * The ground's top edge, falling from the upstream end at the left to the
- * downstream end at the right; every control point is at or below the one
- * before it, so the edge never rises.
+ * The lake's basin, cut into the land: its left rim on the upland, its
+ * deepest point, and the outlet sill at the right, where the outflow leaves.
  */
-export const GROUND_TOP: SegmentPath = {
-  from: pt(0, 236),
-  segments: [c(120, 238, 200, 250, 320, 256), c(440, 262, 520, 272, 620, 290), c(720, 306, 820, 318, 940, 334)],
-};
+export const BASIN = { left: 205, bottomX: 355, right: 505, rimY: 244, bottomY: 362, sillY: 310 } as const;
+
+/** The upland the inflow runs down, falling to the basin's left rim. */
+export const UPLAND: SegmentPath = { from: pt(0, 212), segments: [c(70, 214, 150, 232, BASIN.left, BASIN.rimY)] };
+
+/** The valley floor below the outlet: the outflow's channel and the wetland, falling to the right edge. */
+export const VALLEY: SegmentPath = { from: pt(BASIN.right, BASIN.sillY), segments: [c(560, 322, 640, 330, 700, 334), c(780, 338, 860, 350, 940, 364)] };
+
+/** The land beside the outlet channel and the wetland (seen behind the profile): it encloses the lake on the right. */
+export const FAR_BANK: SegmentPath = { from: pt(BASIN.left, BASIN.rimY), segments: [c(300, 236, 400, 232, 470, 232), c(600, 236, 760, 262, 940, 292)] };
+
+/** The basin's bed between the rim and the sill: half-cosine flanks with a flat bottom at their meeting. */
+export function basinBedY(x: number): number {
+  const { left, bottomX, right, rimY, bottomY, sillY } = BASIN;
+  if (x <= bottomX) return rimY + ((bottomY - rimY) * (1 - Math.cos((Math.PI * (x - left)) / (bottomX - left)))) / 2;
+  return sillY + ((bottomY - sillY) * (1 + Math.cos((Math.PI * (x - bottomX)) / (right - bottomX)))) / 2;
+}
+
+/** The top of the land along the profile, x from 0 to 940. */
+export function groundY(x: number): number {
+  if (x <= BASIN.left) return yAtX(UPLAND, x);
+  if (x <= BASIN.right) return basinBedY(x);
+  return yAtX(VALLEY, x);
+}
+
+const PROFILE_STEP = 5;
 
 export function groundPath(): string {
-  return `${pathData(GROUND_TOP)} L 940 560 L 0 560 Z`;
+  const xs = Array.from({ length: 940 / PROFILE_STEP + 1 }, (_, i) => i * PROFILE_STEP);
+  return `M ${xs.map((x) => `${x} ${roundHalfUp(groundY(x), 2)}`).join(' L ')} L 940 560 L 0 560 Z`;
 }
 
-export const LAKE = { cx: 355, rx: 155, ry: 86 } as const;
-/** The lake's surface line runs from x 205 to x 505 at L + 34; its outlet is the right end. */
-export const LAKE_SURFACE_DY = 34;
-export const LAKE_INLET_X = 232;
-export const LAKE_OUTLET_X = 505;
-export const WETLAND = { x: 548, y: 250, width: 260, height: 120, pool: { cx: 678, cy: 318, rx: 128, ry: 46 } } as const;
-export const OUTLET_END: Point = pt(905, 322);
-
-export function lakeSurfaceY(level: number): number {
-  return level + LAKE_SURFACE_DY;
+export function farBankPath(): string {
+  return `${pathData(FAR_BANK)} L 940 560 L ${BASIN.left} 560 Z`;
 }
 
-/** The wavy surface line across the lake. */
-export function lakeSurfacePath(level: number): string {
-  return `M 205 ${level + 34} C 286 ${level - 10} 420 ${level + 82} 505 ${level + 34}`;
+/** The highest the lake may stand: still below its rim and the land beside it. */
+export const FULL_Y = 250;
+
+/**
+ * The lake's water surface: at the outlet sill when empty (nothing flows out),
+ * rising within the basin toward its full height as the lake fills.
+ */
+export function lakeLevelY(lake: number): number {
+  return BASIN.sillY - ((BASIN.sillY - FULL_Y) * lake) / 100;
 }
 
-/** The upstream river, falling from the hills onto the lake just above its surface. */
+/** Where the water surface meets the bed on the left shore. */
+export function lakeShoreX(level: number): number {
+  const { left, bottomX, rimY, bottomY } = BASIN;
+  const share = Math.min(1, Math.max(0, (level - rimY) / (bottomY - rimY)));
+  return left + ((bottomX - left) * Math.acos(1 - 2 * share)) / Math.PI;
+}
+
+/** The water body: from the left shore along the surface to the sill, back along the bed. */
+export function lakeWaterPath(level: number): string {
+  const from = lakeShoreX(level);
+  const bed: string[] = [];
+  for (let x = BASIN.right; x > from; x -= PROFILE_STEP) bed.push(`${x} ${roundHalfUp(basinBedY(x), 2)}`);
+  return `M ${roundHalfUp(from, 2)} ${level} L ${BASIN.right} ${level} L ${bed.join(' L ')} Z`;
+}
+
+/** Rivers are drawn this far above the ground they run on (half their width). */
+export const RIVER_LIFT = 3;
+export const LAKE_INLET_X = 64;
+export const OUTLET_END: Point = pt(905, yAtX(VALLEY, 905) - RIVER_LIFT);
+
+const line = (x: number, y: number) => ({ kind: 'line', to: pt(x, y) }) as const;
+
+/** The upstream river: down the upland, over the rim and down the basin's flank to the water's edge. */
 export function inflowPath(level: number): SegmentPath {
-  return { from: pt(64, 233), segments: [c(130, 236, 180, level + 8, LAKE_INLET_X, level + 24)] };
+  const shore = lakeShoreX(level);
+  const xs: number[] = [];
+  for (let x = LAKE_INLET_X + 8; x < shore; x += 8) xs.push(x);
+  return {
+    from: pt(LAKE_INLET_X, groundY(LAKE_INLET_X) - RIVER_LIFT),
+    segments: [...xs.map((x) => line(x, Math.min(groundY(x) - RIVER_LIFT, level))), line(shore, level)],
+  };
 }
 
-/** The river out of the lake: it leaves at the lake's surface and keeps falling through the wetland to the outlet. */
+/** The river out of the lake: it leaves the surface over the sill and runs down the valley floor to the outlet. */
 export function outflowPath(level: number): SegmentPath {
-  const start = lakeSurfaceY(level);
-  const c1 = start + 2;
-  const c2 = Math.max(c1, 314);
-  return { from: pt(LAKE_OUTLET_X, start), segments: [c(580, c1, 700, c2, OUTLET_END.x, OUTLET_END.y)] };
+  const xs: number[] = [];
+  for (let x = BASIN.right + 20; x < OUTLET_END.x; x += 10) xs.push(x);
+  return {
+    from: pt(BASIN.right, level),
+    segments: [...xs.map((x) => line(x, Math.max(level, groundY(x) - RIVER_LIFT))), line(OUTLET_END.x, OUTLET_END.y)],
+  };
 }
 
 /** The water's height at x along the whole course: the inflow, the lake's surface, then the outflow. */
 export function waterY(x: number, level: number): number {
-  if (x <= LAKE_INLET_X) return yAtX(inflowPath(level), x);
-  if (x <= LAKE_OUTLET_X) return lakeSurfaceY(level);
+  if (x <= lakeShoreX(level)) return yAtX(inflowPath(level), x);
+  if (x <= BASIN.right) return level;
   return yAtX(outflowPath(level), x);
 }
+
+export const WETLAND = { x: 548, width: 260, pool: { cx: 678, rx: 120, ry: 12 } } as const;
+
+/** The wetland's shallow pool lies in the valley floor. */
+export const WETLAND_POOL_Y = yAtX(VALLEY, WETLAND.pool.cx) + 4;
 
 // ---- Fixed particle lists ----
 
@@ -140,22 +190,25 @@ export const LOAD_STOPS_X = [92, 360, 635, 808] as const;
 
 export interface LoadParticle {
   k: number;
-  /** Offset across the stream, so the particles travel side by side. */
-  dy: number;
+  /** 0 to 1 across the stream, so the particles travel side by side. */
+  spread: number;
   r: number;
   delay: number;
 }
 
 export const LOAD_PARTICLES: readonly LoadParticle[] = Array.from({ length: 18 }, (_, k) => ({
   k,
-  dy: 9 * (k % 5) - 18,
+  spread: (k % 5) / 4,
   r: 3 + (k % 3),
   delay: roundHalfUp(0.16 * k, 2),
 }));
 
-/** A particle's stops, riding the water's height (so it too only ever goes down). */
+/** A particle's stops: in the river just above its bed, in the lake just under its surface; only ever going down. */
 export function loadTrack(particle: LoadParticle, level: number): Point[] {
-  return LOAD_STOPS_X.map((x) => pt(x, roundHalfUp(waterY(x, level) + particle.dy, 2)));
+  return LOAD_STOPS_X.map((x) => {
+    const y = x > lakeShoreX(level) && x <= BASIN.right ? level + 3 + 10 * particle.spread : waterY(x, level) + 1 - 4 * particle.spread;
+    return pt(x, roundHalfUp(y, 2));
+  });
 }
 
 /** Opacity at the stops: fading as it passes the wetland, the more so the stronger the wetland. */
@@ -170,12 +223,11 @@ export interface Reed {
   h: number;
 }
 
-export const REEDS: readonly Reed[] = Array.from({ length: 28 }, (_, k) => ({
-  k,
-  x: 560 + 28 * (k % 7),
-  y: 265 + 18 * Math.floor(k / 7),
-  h: 26 + 8 * (k % 4),
-}));
+/** Four rows, the nearer ones lower on the picture, each rooted on the valley floor. */
+export const REEDS: readonly Reed[] = Array.from({ length: 28 }, (_, k) => {
+  const x = 560 + 28 * (k % 7) + 10 * Math.floor(k / 7);
+  return { k, x, y: roundHalfUp(yAtX(VALLEY, x) + 4 * Math.floor(k / 7), 2), h: 26 + 8 * (k % 4) };
+});
 
 /** A reed's stalk, bowed one way for even k and the other for odd, and its swayed shape. */
 export function reedPaths({ k, x, y, h }: Reed): [rest: string, swayed: string] {
@@ -186,6 +238,6 @@ export function reedPaths({ k, x, y, h }: Reed): [rest: string, swayed: string] 
 /** Birds glide over the wetland, below the stage boxes. */
 export const BIRDS: readonly { x: number; y: number; delay: number }[] = Array.from({ length: 5 }, (_, k) => ({
   x: 600 + 48 * k,
-  y: 182 + 18 * (k % 2),
+  y: 190 + 18 * (k % 2),
   delay: 0.25 * k,
 }));

@@ -12,12 +12,17 @@ import {
   CURRENT_LINES,
   EQUATOR_Y,
   FISHING_GROUND,
+  LABEL_SIZE,
   LAND,
+  MAP,
+  MAP_SIZE,
   OCEAN_FRAME,
   OCEAN_KEY_POINTS,
   SPECKS,
   TYPE_BADGES,
   dashRun,
+  project,
+  projectPath,
   type CurrentId,
   type CurrentLine,
 } from './model';
@@ -112,9 +117,9 @@ interface OceanMapProps {
 function OceanMap({ selected, onSelect, showLabels, animated }: OceanMapProps) {
   const ids = useSvgIds('sea', 'arrowRed', 'arrowBlue');
   return (
-    <div className="flex min-h-[400px] items-center overflow-x-auto rounded-2xl bg-gradient-to-b from-sky-950 to-blue-950">
+    <div className="flex items-center overflow-x-auto rounded-2xl bg-gradient-to-b from-sky-950 to-blue-950">
       <LayeredScene
-        viewBox="0 0 700 400"
+        viewBox={`0 0 ${MAP_SIZE.width} ${MAP_SIZE.height}`}
         label="世界主要洋流分布示意图"
         interactive
         className="mx-auto w-full max-w-[900px]"
@@ -152,16 +157,14 @@ const OceanBackdrop = memo(function OceanBackdrop({ id }: { id: string }) {
     <>
       <defs>
         <clipPath id={id}>
-          <rect width={700} height={400} rx={18} />
+          <rect width={MAP_SIZE.width} height={MAP_SIZE.height} rx={18} />
         </clipPath>
       </defs>
       <g clipPath={`url(#${id})`}>
-        <rect width={700} height={400} fill="#082f49" />
-        <path d="M 0 62 C 90 40 170 88 260 64 C 350 40 430 90 520 66 C 600 46 660 78 700 60 L 700 400 L 0 400 Z" fill="#0891b2" fillOpacity={0.22} />
-        <path d="M 0 272 C 100 250 180 300 280 276 C 380 252 460 300 560 276 C 630 260 670 290 700 272 L 700 400 L 0 400 Z" fill="#0e7490" fillOpacity={0.28} />
+        <rect width={MAP_SIZE.width} height={MAP_SIZE.height} fill="#082f49" />
         <StarField stars={SPECKS} fill="#e0f2fe" />
-        {LAND.map((land, i) => (
-          <polygon key={land.id} points={polygonPoints(land.points)} fill="#22c55e" opacity={i === 0 ? 0.78 : 0.82} strokeLinejoin="round" />
+        {LAND.map((land) => (
+          <polygon key={land.id} points={polygonPoints(land.points.map(project))} fill="#22c55e" opacity={0.8} strokeLinejoin="round" />
         ))}
       </g>
     </>
@@ -177,7 +180,7 @@ interface CurrentProps {
 }
 
 const Current = memo(function Current({ line, ids, selected, onSelect, animated }: CurrentProps) {
-  const d = pathData(line.path);
+  const d = pathData(projectPath(line.path));
   const id = line.id;
   const stroke = (
     <path
@@ -222,14 +225,16 @@ const Current = memo(function Current({ line, ids, selected, onSelect, animated 
 
 const CurrentLabels = memo(function CurrentLabels() {
   return (
-    <g fontSize={10} fontWeight={800} textAnchor="middle" pointerEvents="none">
-      {CURRENT_LINES.map((line) =>
-        line.label ? (
-          <text key={line.key} x={line.label.x} y={line.label.y} fill={LABEL_COLOURS[line.type]}>
+    <g fontSize={LABEL_SIZE} fontWeight={800} textAnchor="middle" pointerEvents="none">
+      {CURRENT_LINES.map((line) => {
+        if (!line.label) return null;
+        const at = project(line.label.at);
+        return (
+          <text key={line.key} x={at.x} y={at.y} fill={LABEL_COLOURS[line.type]}>
             {line.label.text}
           </text>
-        ) : null,
-      )}
+        );
+      })}
     </g>
   );
 });
@@ -237,23 +242,26 @@ const CurrentLabels = memo(function CurrentLabels() {
 const Equator = memo(function Equator() {
   return (
     <g pointerEvents="none">
-      <line x1={0} y1={EQUATOR_Y} x2={700} y2={EQUATOR_Y} stroke="#e0f2fe" strokeWidth={1} strokeDasharray="10,5" opacity={0.36} />
-      <text x={10} y={EQUATOR_Y - 5} fill="#e0f2fe" fontSize={10} opacity={0.78}>
+      <line x1={0} y1={EQUATOR_Y} x2={MAP_SIZE.width} y2={EQUATOR_Y} stroke="#e0f2fe" strokeWidth={1} strokeDasharray="10,5" opacity={0.36} />
+      <text x={10} y={EQUATOR_Y - 5} fill="#e0f2fe" fontSize={LABEL_SIZE} opacity={0.85}>
         赤道
       </text>
     </g>
   );
 });
 
+const GROUND_AT = project(FISHING_GROUND.at);
+const GROUND_LABEL_AT = project(FISHING_GROUND.label.at);
+
 function FishingGround({ showLabel }: { showLabel: boolean }) {
   return (
     <g pointerEvents="none">
-      <circle cx={FISHING_GROUND.x} cy={FISHING_GROUND.y} r={FISHING_GROUND.r} fill="#fbbf24" fillOpacity={0.6} />
-      <text x={FISHING_GROUND.x} y={FISHING_GROUND.y} fontSize={14} textAnchor="middle" dominantBaseline="central">
+      <circle cx={GROUND_AT.x} cy={GROUND_AT.y} r={FISHING_GROUND.r * MAP.perDegree} fill="#fbbf24" fillOpacity={0.6} />
+      <text x={GROUND_AT.x} y={GROUND_AT.y} fontSize={10} textAnchor="middle" dominantBaseline="central">
         🐟
       </text>
       {showLabel ? (
-        <text x={FISHING_GROUND.label.x} y={FISHING_GROUND.label.y} fill="#fde68a" fontSize={9} fontWeight={800} textAnchor="middle">
+        <text x={GROUND_LABEL_AT.x} y={GROUND_LABEL_AT.y} fill="#fde68a" fontSize={LABEL_SIZE} fontWeight={800} textAnchor="middle">
           {FISHING_GROUND.label.text}
         </text>
       ) : null}

@@ -42,8 +42,14 @@ export const RIVERS: readonly (readonly [string, string, string, string, string]
   ['长江', '大', '夏高冬低', '较小', '无'],
   ['黄河', '较小', '夏高冬低', '大', '有'],
   ['珠江', '大', '夏高冬低', '小', '无'],
-  ['松花江', '较小', '夏高冬低', '较小', '长'],
+  ['松花江', '较大', '春汛、夏汛两次高水位', '较小', '长'],
 ];
+
+/** Rounded mean annual discharge near each mouth, m³/s: the flow words above rank by it. */
+export const MEAN_FLOW_M3S: Readonly<Record<string, number>> = { 长江: 30000, 黄河: 1800, 珠江: 10000, 松花江: 2400 };
+
+/** Flow words from largest to smallest. */
+export const FLOW_WORDS: readonly string[] = ['大', '较大', '较小', '小'];
 
 // ---- The sketch (view box 600 × 250) ----
 

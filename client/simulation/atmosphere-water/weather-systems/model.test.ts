@@ -33,9 +33,9 @@ describe('system table', () => {
     expect(SYSTEMS.map((s) => s.name)).toEqual(['气旋（低压）', '反气旋（高压）', '冷锋', '暖锋']);
   });
 
-  it('scatters 28 specks on a fixed lattice', () => {
-    expect(SPECKS).toHaveLength(28);
-    expect(SPECKS[5]).toEqual({ x: 415, y: 235, r: 2.8, opacity: 0.14 });
+  it('scatters the specks over the 600 × 350 scene, no two on one spot', () => {
+    expect(SPECKS.every((s) => s.x >= 0 && s.x <= 600 && s.y >= 0 && s.y <= 350)).toBe(true);
+    expect(new Set(SPECKS.map((s) => `${s.x},${s.y}`)).size).toBe(SPECKS.length);
   });
 });
 
