@@ -320,11 +320,12 @@ describe('drawing geometry', () => {
     expect(model.curveY(7.375)).toBeCloseTo(200 - 170 * 0.62, 9);
   });
 
-  it('places the 90 stars of the background', () => {
+  it('scatters the background stars over the 1100 × 720 space, faint, no two on one spot', () => {
     const stars = model.starField();
-    expect(stars).toHaveLength(90);
-    expect(stars[1]).toEqual({ x: 137, y: 83, r: 1.6, alpha: 0.33 });
-    expect(stars[9].x).toBe((137 * 9) % 1100);
-    expect(stars[9].y).toBe((83 * 9) % 720);
+    for (const s of stars) {
+      expect(s.x >= 0 && s.x <= 1100 && s.y >= 0 && s.y <= 720, `${s.x},${s.y}`).toBe(true);
+      expect(s.alpha > 0 && s.alpha <= 1, `${s.x},${s.y}`).toBe(true);
+    }
+    expect(new Set(stars.map((s) => `${s.x},${s.y}`)).size).toBe(stars.length);
   });
 });

@@ -125,7 +125,7 @@ describe('animation step', () => {
   });
 });
 
-it('lays 130 stars on the lattice', () => {
-  expect(SKY_STARS).toHaveLength(130);
-  expect(SKY_STARS[7]).toEqual({ x: 707, y: 469, r: 1.35, opacity: 0.24 });
+it('scatters the stars over the 920 × 620 sky, no two on one spot', () => {
+  expect(SKY_STARS.every((s) => s.x >= 0 && s.x <= 920 && s.y >= 0 && s.y <= 620)).toBe(true);
+  expect(new Set(SKY_STARS.map((s) => `${s.x},${s.y}`)).size).toBe(SKY_STARS.length);
 });

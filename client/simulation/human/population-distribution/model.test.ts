@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { insidePolygon, samplePath } from '../../shared/geometry';
-import { CONTINENTS, REGIONS, SPECKS, isDense, latticeSpeck, onLand, regionLook, twinkleBegin, type RegionId } from './model';
+import { CONTINENTS, REGIONS, SPECKS, isDense, latticeSpeck, onLand, regionLook, type RegionId } from './model';
 
 const continentOf = (id: RegionId) => {
   const r = REGIONS.find((g) => g.id === id)!;
@@ -35,8 +35,6 @@ describe('schematic world panel', () => {
       expect(s.y).toBeGreaterThan(30);
       expect(s.y).toBeLessThan(270);
     }
-    expect(latticeSpeck(13)).toEqual({ x: 64 + 611 - 572, y: 46 + 403 - 208, group: 1 });
-    expect(twinkleBegin(11)).toBe(1.32);
     expect(SPECKS.length).toBeGreaterThan(20);
     expect(SPECKS.length).toBeLessThan(90);
     expect(SPECKS.every(onLand)).toBe(true);

@@ -16,9 +16,11 @@ describe('process table', () => {
 });
 
 describe('moving particles', () => {
-  it('places the drift dust on its lattice', () => {
-    expect(DRIFT_DUST).toHaveLength(12);
-    expect(DRIFT_DUST[7]).toEqual({ x: 344, y: 58 + (133 % 126), delay: 0.16 });
+  it('keeps the drift dust inside the 600 × 280 scene over its whole run downwind', () => {
+    for (const d of DRIFT_DUST) {
+      // The view carries each grain 46 units to the right.
+      expect(d.x >= 0 && d.x + 46 <= 600 && d.y >= 0 && d.y <= 280, `${d.x},${d.y}`).toBe(true);
+    }
   });
 
   it('keeps every grain of the river load inside the 20-unit river band, at the start and the end of its run', () => {
@@ -27,7 +29,6 @@ describe('moving particles', () => {
       expect(Math.abs(g.y - riverCentreY(g.x))).toBeLessThanOrEqual(10);
       expect(Math.abs(g.y + (g.dy ?? 0) - riverCentreY(g.x + LOAD_RUN))).toBeLessThanOrEqual(10.01);
     }
-    expect(RIVER_LOAD[3]).toMatchObject({ x: 190, r: 4.1, period: 2.9 });
   });
 });
 

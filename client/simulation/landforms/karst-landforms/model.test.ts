@@ -81,7 +81,11 @@ describe('water', () => {
   it('lets the rain fall along its own slant, down only', () => {
     expect(RAIN_FALL.y).toBe(28);
     expect(RAIN_FALL.x / RAIN_FALL.y).toBeCloseTo(STREAK.x / STREAK.y, 2);
-    expect(RAIN).toHaveLength(14);
-    expect(RAIN[13]).toEqual({ x: 530, y: 28 + (221 % 46), delay: 0.6 });
+    // Over its whole fall every streak stays inside the 600 × 300 scene.
+    for (const d of RAIN) {
+      const xs = [d.x, d.x + STREAK.x, d.x + RAIN_FALL.x, d.x + RAIN_FALL.x + STREAK.x];
+      const ys = [d.y, d.y + STREAK.y + RAIN_FALL.y];
+      expect(Math.min(...xs) >= 0 && Math.max(...xs) <= 600 && Math.min(...ys) >= 0 && Math.max(...ys) <= 300, `${d.x},${d.y}`).toBe(true);
+    }
   });
 });

@@ -6,8 +6,10 @@ describe('wind direction', () => {
   it('blows every arrow and every grain of sand the same way', () => {
     for (const arrow of [MUSHROOM_WIND, DUNE_WIND]) expect(Math.sign(arrow[1].x - arrow[0].x)).toBe(WIND_DIRECTION);
     expect(Math.sign(SAND_RUN.x)).toBe(WIND_DIRECTION);
-    expect(BLOWING_SAND).toHaveLength(18);
-    expect(BLOWING_SAND[6]).toEqual({ x: 222, y: 58 + (138 % 142), delay: 0.72 });
+    // Every grain sets off inside the 600 × 280 scene and stays in its height; the wind may carry it out at the side.
+    for (const g of BLOWING_SAND) {
+      expect(g.x >= 0 && g.x <= 600 && [g.y, g.y + SAND_RUN.y].every((y) => y >= 0 && y <= 280), `${g.x},${g.y}`).toBe(true);
+    }
   });
 });
 

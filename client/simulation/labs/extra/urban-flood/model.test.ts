@@ -1,4 +1,5 @@
 import { readingText } from '../../../shared/lab/model';
+import { SCENE_WIDTH } from '../../../shared/lab/LabParts';
 import { rainStreakX, urbanFloodReadings, urbanFloodState } from './model';
 
 describe('urban flood model', () => {
@@ -20,8 +21,13 @@ describe('urban flood model', () => {
     expect(urbanFloodState({ s: 72, i: 66, t: 46 }).peakCut).toBe(true);
   });
 
-  it('spreads the rain over the scene, each streak slanting by 10', () => {
-    expect(rainStreakX(0)).toEqual({ top: 50, bottom: 40 });
-    expect(rainStreakX(23)).toEqual({ top: 50 + ((39 * 23) % 820), bottom: 40 + ((39 * 23) % 820) });
+  it('spreads the 24 rain streaks over the scene, each slanting the same way', () => {
+    const streaks = Array.from({ length: 24 }, (_, k) => rainStreakX(k));
+    for (const { top, bottom } of streaks) {
+      expect(Math.min(top, bottom)).toBeGreaterThanOrEqual(0);
+      expect(Math.max(top, bottom)).toBeLessThanOrEqual(SCENE_WIDTH);
+      expect(top - bottom).toBe(streaks[0].top - streaks[0].bottom);
+    }
+    expect(new Set(streaks.map((s) => s.top)).size).toBe(streaks.length);
   });
 });
