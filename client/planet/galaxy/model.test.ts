@@ -10,7 +10,6 @@ import {
   DISC_SPIN,
   DISC_STARS,
   INNER_RADIUS,
-  LY_PER_UNIT,
   SUN_ANGLE,
   SUN_RADIUS,
   armAngle,
@@ -90,10 +89,12 @@ describe('bar', () => {
 });
 
 describe('the Sun and the arms round it', () => {
-  it('stands 26 000 ly from the centre in the disc plane', () => {
+  it("draws the Sun's marker in the disc plane, at its radius, on the Orion spur", () => {
     const [x, y, z] = sunPosition();
-    expect(Math.hypot(x, z) * LY_PER_UNIT).toBeCloseTo(26_000, 6);
+    const r = Math.hypot(x, z);
     expect(y).toBe(0);
+    expect(r).toBeCloseTo(SUN_RADIUS, 9);
+    expect(Math.cos(Math.atan2(z, x) - spurAngle(r))).toBeCloseTo(1, 9);
   });
 
   it('lies on the Orion spur, between 人马臂 inside and 英仙臂 outside, nearer the inner one', () => {

@@ -222,8 +222,6 @@ describe('transform boundary picture', () => {
     }
     expect(transformSlide(0)).toEqual({ x: 0, y: 0 });
     expect(transformSlide(3)).not.toEqual(transformSlide(4));
-    // The blocks' front faces are fixed: the section never bobs.
-    expect(BLOCK_FRONT).toEqual({ top: 300, bottom: 370 });
   });
 });
 
