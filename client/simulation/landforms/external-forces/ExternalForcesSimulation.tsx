@@ -7,14 +7,23 @@ import { ArrowMarker } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
 import { CarriedDots, FlowArrow, Stage } from '../shared/glyphs';
 import { ACCENT, INK, INK_SOFT } from '../shared/palette';
+import { polylinePath } from '../shared/geometry';
 import {
   DEFAULT_PROCESS,
+  DELTA_LAND,
+  DELTA_RIVER,
+  DELTA_SEA_LEVEL,
+  DEPOSITION_DELTA,
   DEPOSITION_DUNES,
+  DEPOSITION_FAN,
   DRIFT_DUST,
   DUNE_GROUND,
   DUNE_WIND,
   EXTERNAL_FORCES_FACTS,
   EXTERNAL_FORCES_FRAME,
+  FAN_MOUNTAIN,
+  FAN_PLAIN_Y,
+  FAN_STREAM,
   LOAD_RUN,
   PROCESS_CHOICES,
   RIVER_LOAD,
@@ -93,10 +102,10 @@ function ExternalForcesScene() {
 function Caption({ x, y, name, kind }: { x: number; y: number; name: string; kind: string }) {
   return (
     <>
-      <text x={x} y={y} textAnchor="middle" fontSize={10} fill={INK}>
+      <text x={x} y={y} textAnchor="middle" fontSize={14} fill={INK}>
         {name}
       </text>
-      <text x={x} y={y + 15} textAnchor="middle" fontSize={9} fill={INK_SOFT}>
+      <text x={x} y={y + 17} textAnchor="middle" fontSize={12} fill={INK_SOFT}>
         {kind}
       </text>
     </>
@@ -223,20 +232,26 @@ const RiverLoad = memo(function RiverLoad() {
 const Deposition = memo(function Deposition({ arrow }: { arrow: string }) {
   return (
     <g>
-      <g transform="translate(50 50)">
-        <path d="M 60 0 L 0 150 L 120 150 Z" fill="#d4a574" />
-        <line x1={60} y1={0} x2={60} y2={50} stroke="#0ea5e9" strokeWidth={3} strokeDasharray="8 8">
+      <g transform="translate(14 40)">
+        <path d={FAN_MOUNTAIN} fill="#78716c" />
+        <path d={DEPOSITION_FAN.path} fill="#d4a574" />
+        <line x1={50} y1={FAN_PLAIN_Y} x2={176} y2={FAN_PLAIN_Y} stroke="#a16207" strokeWidth={1.5} />
+        <path d={polylinePath(FAN_STREAM)} fill="none" stroke="#0ea5e9" strokeWidth={3} strokeDasharray="8 8">
           <DashFlow from={24} dur="1s" />
-        </line>
-        <Caption x={60} y={170} name="冲积扇" kind="山口处" />
+        </path>
+        <Caption x={100} y={180} name="冲积扇" kind="山口处" />
       </g>
-      <g transform="translate(200 80)">
-        <path d="M 50 0 L 0 100 L 100 100 Z" fill="#d4a574" />
-        <rect x={0} y={100} width={100} height={30} fill="#0ea5e9" opacity={0.5} />
-        <line x1={50} y1={0} x2={50} y2={50} stroke="#0ea5e9" strokeWidth={3} strokeDasharray="8 8">
+      <g transform="translate(196 40)">
+        <path d={DEPOSITION_DELTA.sea} fill="#0ea5e9" opacity={0.5} />
+        <path d={DELTA_LAND} fill="#a8a29e" />
+        <path d={DEPOSITION_DELTA.path} fill="#d4a574" />
+        <path d={polylinePath(DELTA_RIVER)} fill="none" stroke="#0ea5e9" strokeWidth={3} strokeDasharray="8 8">
           <DashFlow from={24} dur="1s" />
-        </line>
-        <Caption x={50} y={150} name="三角洲" kind="河流入海口" />
+        </path>
+        <text x={132} y={DELTA_SEA_LEVEL - 6} textAnchor="middle" fontSize={12} fill="#0369a1">
+          海
+        </text>
+        <Caption x={75} y={180} name="三角洲" kind="河流入海口" />
       </g>
       <g transform="translate(350 100)">
         <path d={DUNE_GROUND} stroke="#a16207" strokeWidth={1.5} />

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { duneSlopes } from '../shared/geometry';
-import { DEPOSITION_DUNES, DRIFT_DUST, DUNE_WIND, LOAD_RUN, PROCESSES, RIVER_LOAD, riverCentreY } from './model';
+import { duneSlopes, reliefRatio } from '../shared/geometry';
+import { DELTA_SEA_LEVEL, DEPOSITION_DELTA, DEPOSITION_FAN, DEPOSITION_DUNES, DRIFT_DUST, FAN_PLAIN_Y, DUNE_WIND, LOAD_RUN, PROCESSES, RIVER_LOAD, riverCentreY } from './model';
 
 describe('process table', () => {
   it.each([
@@ -39,4 +39,26 @@ it('draws the deposited dunes with their gentle slope toward the wind', () => {
     const slopes = duneSlopes(dune);
     expect(slopes.lee).toBeGreaterThan(slopes.windward);
   }
+});
+
+describe('fan and delta profiles', () => {
+  it('draws the alluvial fan low: it rises from the plain to the valley mouth by a small part of its spread, steepest at the apex', () => {
+    expect(reliefRatio(DEPOSITION_FAN.surface)).toBeLessThanOrEqual(0.2);
+    expect(DEPOSITION_FAN.toe.y).toBe(FAN_PLAIN_Y);
+    // Highest at the apex, falling all the way to the toe, flattening out.
+    const s = DEPOSITION_FAN.surface;
+    for (let i = 1; i < s.length; i += 1) expect(s[i].y).toBeGreaterThanOrEqual(s[i - 1].y);
+    expect(s[1].y - s[0].y).toBeGreaterThan(s[s.length - 1].y - s[s.length - 2].y);
+  });
+
+  it('draws the delta as a low wedge: its plain just above sea level, its body thin against its spread', () => {
+    const [landward, plainEnd, toe] = DEPOSITION_DELTA.top;
+    expect(landward.y).toBeLessThan(DELTA_SEA_LEVEL);
+    expect(DELTA_SEA_LEVEL - Math.min(landward.y, plainEnd.y)).toBeLessThanOrEqual(0.05 * (toe.x - landward.x));
+    expect(reliefRatio(DEPOSITION_DELTA.top)).toBeLessThanOrEqual(0.34);
+    // The sea meets the delta at sea level, seaward of the plain, landward of the toe.
+    expect(DEPOSITION_DELTA.shore.y).toBe(DELTA_SEA_LEVEL);
+    expect(DEPOSITION_DELTA.shore.x).toBeGreaterThan(plainEnd.x);
+    expect(DEPOSITION_DELTA.shore.x).toBeLessThan(toe.x);
+  });
 });

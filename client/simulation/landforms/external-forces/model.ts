@@ -2,7 +2,9 @@ import { roundHalfUp } from '../../../lib/format';
 import type { Choice } from '../../shared/ChoiceButtons';
 import type { FrameTexts } from '../../shared/model';
 import {
+  deltaProfile,
   duneTrain,
+  fanProfile,
   polylinePath,
   quadraticPath,
   sampleQuadratics,
@@ -152,3 +154,36 @@ export const DUNE_GROUND = polylinePath([
   { x: -10, y: 80 },
   { x: 130, y: 80 },
 ]);
+
+/** Alluvial fan, in its group's coordinates: a low cone spreading from the valley mouth at the mountain front onto the plain. */
+export const FAN_PLAIN_Y = 150;
+export const DEPOSITION_FAN = fanProfile({ apex: { x: 50, y: 128 }, spread: 120, baseY: FAN_PLAIN_Y });
+/** The mountain the stream leaves: its steep front ends at the fan's apex. */
+export const FAN_MOUNTAIN = polylinePath(
+  [
+    { x: 0, y: FAN_PLAIN_Y },
+    { x: 0, y: 46 },
+    { x: 22, y: 30 },
+    { x: 40, y: 62 },
+    { x: 50, y: 128 },
+    { x: 50, y: FAN_PLAIN_Y },
+  ],
+  true,
+);
+/** The stream down its valley to the apex and on across the fan. */
+export const FAN_STREAM: readonly Point[] = [{ x: 30, y: 48 }, { x: 44, y: 96 }, DEPOSITION_FAN.apex, DEPOSITION_FAN.surface[6]];
+
+/** Delta, in its group's coordinates: a low wedge built out into the sea at the river mouth. */
+export const DELTA_SEA_LEVEL = 120;
+export const DEPOSITION_DELTA = deltaProfile({ x: 26, seaLevel: DELTA_SEA_LEVEL, seaFloor: 150, plain: 66, front: 38, rise: 3 }, 150);
+/** The river's land behind the delta, a little above the delta plain. */
+export const DELTA_LAND = polylinePath(
+  [
+    { x: 0, y: 112 },
+    { x: 26, y: DELTA_SEA_LEVEL - 3 },
+    { x: 26, y: 150 },
+    { x: 0, y: 150 },
+  ],
+  true,
+);
+export const DELTA_RIVER: readonly Point[] = [{ x: 2, y: 111 }, { x: 80, y: DELTA_SEA_LEVEL - 4 }];

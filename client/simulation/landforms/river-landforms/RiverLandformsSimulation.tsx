@@ -5,18 +5,22 @@ import { framedView } from '../../shared/SceneFrame';
 import { DashFlow } from '../../shared/smil';
 import { ArrowMarker } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
-import { pointsAttr, polylinePath } from '../shared/geometry';
+import { pointsAttr, polylinePath, type Point } from '../shared/geometry';
 import { CarriedDots, FlowArrow, Stage } from '../shared/glyphs';
 import { ACCENT, INK, INK_SOFT } from '../shared/palette';
 import {
   BENDS,
   DEFAULT_LANDFORM,
+  DELTA_LABEL,
+  DELTA_LAND,
   FLOW_ARROW,
   LANDFORM_CHOICES,
   RIVER_KEY_POINTS,
   RIVER_LANDFORMS_FRAME,
   RIVER_PATH,
   RIVER_WIDTH,
+  SEA,
+  SEA_LABEL,
   SEDIMENT,
   SEDIMENT_RUN,
   V_NOTCH,
@@ -26,6 +30,8 @@ import {
   riverLandform,
   type LandformKey,
 } from './model';
+
+const pointsPath = (points: readonly Point[]) => polylinePath(points, true);
 
 export const RiverLandformsSimulation = framedView('RiverLandformsSimulation', RIVER_LANDFORMS_FRAME, RiverLandformsScene);
 
@@ -79,14 +85,14 @@ function RiverPicture({ selected, arrow }: { selected: LandformKey; arrow: strin
       <g opacity={o('v-valley')} data-group="v-valley">
         <path d={V_NOTCH.walls} fill="#854d0e" stroke="#6b7280" strokeWidth={2} />
         <path d={V_NOTCH.water} fill="#0ea5e9" />
-        <text x={130} y={170} textAnchor="middle" fontSize={10} fill={INK}>
+        <text x={130} y={172} textAnchor="middle" fontSize={13} fill={INK}>
           V形谷
         </text>
       </g>
       <g opacity={o('fan')} data-group="fan">
         <path d="M 180 150 L 150 250 L 250 250 Z" fill="#d4a574" />
         <line x1={180} y1={150} x2={200} y2={200} stroke="#0ea5e9" strokeWidth={2} />
-        <text x={200} y={270} textAnchor="middle" fontSize={10} fill={INK}>
+        <text x={200} y={272} textAnchor="middle" fontSize={13} fill={INK}>
           冲积扇
         </text>
       </g>
@@ -96,17 +102,17 @@ function RiverPicture({ selected, arrow }: { selected: LandformKey; arrow: strin
       </g>
       <River />
       <g opacity={o('delta')} data-group="delta">
-        <path d="M 580 180 L 550 280 L 680 280 L 650 180 Z" fill="#d4a574" />
+        <path d={pointsPath(DELTA_LAND)} fill="#d4a574" />
         {[580, 620, 600].map((x) => (
           <line key={x} x1={600} y1={200} x2={x} y2={250} stroke="#0ea5e9" strokeWidth={2} strokeDasharray="7 7">
             <DashFlow from={28} dur="1.2s" />
           </line>
         ))}
-        <rect x={550} y={260} width={150} height={40} fill="#0ea5e9" opacity={0.5} />
-        <text x={615} y={310} textAnchor="middle" fontSize={10} fill={INK}>
+        <rect x={SEA.x} y={SEA.y} width={SEA.width} height={SEA.height} fill="#0ea5e9" opacity={0.5} />
+        <text x={DELTA_LABEL.x} y={DELTA_LABEL.y} textAnchor="middle" fontSize={14} fontWeight={700} fill={INK}>
           三角洲
         </text>
-        <text x={625} y={290} fontSize={10} fill="#ffffff">
+        <text x={SEA_LABEL.x} y={SEA_LABEL.y} textAnchor="middle" fontSize={13} fontWeight={700} fill="#0c4a6e">
           海洋
         </text>
       </g>
@@ -138,13 +144,13 @@ const Floodplain = memo(function Floodplain() {
       {CUT_BANKS.map((d) => (
         <path key={d} d={d} fill="none" stroke="#92400e" strokeWidth={3} strokeLinecap="round" />
       ))}
-      <text x={300} y={184} textAnchor="middle" fontSize={10} fill={INK}>
+      <text x={300} y={183} textAnchor="middle" fontSize={13} fill={INK}>
         河漫滩
       </text>
-      <text x={300} y={197} textAnchor="middle" fontSize={8} fill={INK_SOFT}>
+      <text x={300} y={198} textAnchor="middle" fontSize={12} fill={INK_SOFT}>
         凸岸堆积
       </text>
-      <text x={300} y={246} textAnchor="middle" fontSize={8} fill={INK_SOFT}>
+      <text x={300} y={250} textAnchor="middle" fontSize={12} fill={INK_SOFT}>
         凹岸侵蚀
       </text>
     </>
@@ -164,7 +170,7 @@ const River = memo(function River() {
 
 const ReachLabels = memo(function ReachLabels() {
   return (
-    <g fontSize={11} fill={INK_SOFT}>
+    <g fontSize={13} fill={INK_SOFT}>
       <text x={130} y={40}>上游</text>
       <text x={350} y={160}>中游</text>
       <text x={550} y={160}>下游</text>

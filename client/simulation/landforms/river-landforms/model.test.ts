@@ -1,5 +1,23 @@
 import { describe, expect, it } from 'vitest';
-import { BENDS, RIVER_END_X, RIVER_START_X, SEDIMENT, SEDIMENT_RUN, FLOW_ARROW, V_NOTCH, bendSide, cutBank, groupOpacity, pointBar, riverLandform, riverY } from './model';
+import {
+  BENDS,
+  RIVER_END_X,
+  RIVER_START_X,
+  SEDIMENT,
+  SEDIMENT_RUN,
+  FLOW_ARROW,
+  V_NOTCH,
+  bendSide,
+  cutBank,
+  groupOpacity,
+  pointBar,
+  riverLandform,
+  riverY,
+  DELTA_LABEL,
+  SEA,
+  SEA_LABEL,
+  onDeltaLand,
+} from './model';
 
 const centroid = (points: { x: number; y: number }[]) => ({
   x: points.reduce((s, p) => s + p.x, 0) / points.length,
@@ -57,4 +75,14 @@ it('describes each landform and fades the ones not picked', () => {
   expect(riverLandform('delta')).toMatchObject({ name: '三角洲', location: '入海口', process: '沉积', cause: '河流入海流速骤减沉积' });
   expect(groupOpacity('delta', 'delta')).toBe(1);
   expect(groupOpacity('fan', 'delta')).toBe(0.5);
+});
+
+describe('delta labels', () => {
+  it('puts the delta’s name on its land, above the sea, and the sea’s name in the sea band', () => {
+    // The label's box (about 14 units tall) lies on the delta's land, clear of the sea.
+    for (const dy of [0, -12]) for (const dx of [-20, 20]) expect(onDeltaLand({ x: DELTA_LABEL.x + dx, y: DELTA_LABEL.y + dy })).toBe(true);
+    expect(DELTA_LABEL.y).toBeLessThan(SEA.y);
+    expect(SEA_LABEL.y).toBeGreaterThan(SEA.y + 12);
+    expect(SEA_LABEL.y).toBeLessThanOrEqual(SEA.y + SEA.height);
+  });
 });

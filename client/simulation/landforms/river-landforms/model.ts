@@ -139,3 +139,27 @@ export const FLOW_ARROW: readonly [Point, Point] = [
   { x: 372, y: roundHalfUp(riverY(372) + 18, 2) },
   { x: 440, y: roundHalfUp(riverY(440) + 18, 2) },
 ];
+
+// ---- The delta at the river mouth ----
+
+/** The delta's land, widening toward the sea, and the sea band it builds out into (picture coordinates, plan view). */
+export const DELTA_LAND: readonly Point[] = [
+  { x: 580, y: 180 },
+  { x: 650, y: 180 },
+  { x: 680, y: 280 },
+  { x: 550, y: 280 },
+];
+export const SEA = { x: 550, y: 260, width: 150, height: 40 } as const;
+/** Labels: the delta's on its land above the sea, the sea's in the sea band. */
+export const DELTA_LABEL: Point = { x: 644, y: 252 };
+export const SEA_LABEL: Point = { x: 640, y: 290 };
+
+/** Whether a point lies on the delta's land and not in the sea. */
+export function onDeltaLand(p: Point): boolean {
+  const [a, b, c, d] = DELTA_LAND;
+  if (p.y < a.y || p.y > d.y) return false;
+  const t = (p.y - a.y) / (d.y - a.y);
+  const left = a.x + t * (d.x - a.x);
+  const right = b.x + t * (c.x - b.x);
+  return p.x > left && p.x < right && p.y < SEA.y;
+}

@@ -205,3 +205,110 @@ export function yAt(points: readonly Point[], x: number): number {
   }
   return points[points.length - 1].y;
 }
+
+// ---- Low depositional bodies in profile ----
+
+export interface FanSpec {
+  /** The apex at the valley mouth, on the mountain front. */
+  apex: Point;
+  /** How far the fan spreads out over the plain, and which way. */
+  spread: number;
+  /** The plain the fan runs out onto. */
+  baseY: number;
+}
+
+export interface FanShape {
+  apex: Point;
+  toe: Point;
+  /** The fan's surface from apex to toe, concave up: steepest near the apex, flattening out onto the plain. */
+  surface: Point[];
+  path: string;
+}
+
+/** An alluvial fan in profile: a low cone of gravel and sand spreading from a valley mouth onto the plain. */
+export function fanProfile({ apex, spread, baseY }: FanSpec): FanShape {
+  const toe = { x: apex.x + spread, y: baseY };
+  const height = baseY - apex.y;
+  const surface = Array.from({ length: 17 }, (_, k) => {
+    const t = k / 16;
+    return { x: apex.x + spread * t, y: baseY - height * (1 - t) ** 2 };
+  });
+  return { apex, toe, surface, path: polylinePath([...surface, { x: apex.x, y: baseY }], true) };
+}
+
+/** Rise of a profile over its horizontal spread. */
+export function reliefRatio(points: readonly Point[]): number {
+  const ys = points.map((p) => p.y);
+  const xs = points.map((p) => p.x);
+  return (Math.max(...ys) - Math.min(...ys)) / (Math.max(...xs) - Math.min(...xs));
+}
+
+export interface DeltaSpec {
+  /** Where the river reaches the coast (the delta's landward end). */
+  x: number;
+  seaLevel: number;
+  seaFloor: number;
+  /** Length of the flat delta plain and of the front slope down to the sea floor. */
+  plain: number;
+  front: number;
+  /** How far the delta plain stands above sea level. */
+  rise: number;
+}
+
+export interface DeltaShape {
+  /** The delta's top: a near-flat plain just above sea level, then the front slope to the sea floor. */
+  top: Point[];
+  path: string;
+  /** The sea: level at seaLevel, over the delta front and the sea floor beyond. */
+  sea: string;
+  /** Where the delta plain meets the sea. */
+  shore: Point;
+}
+
+/** A delta in profile: a low wedge built out into the sea at a river mouth. */
+export function deltaProfile({ x, seaLevel, seaFloor, plain, front, rise }: DeltaSpec, seaEndX: number): DeltaShape {
+  const plainEnd = { x: x + plain, y: seaLevel - rise };
+  const toe = { x: x + plain + front, y: seaFloor };
+  const top = [{ x, y: seaLevel - rise }, plainEnd, toe];
+  // The front slope crosses sea level a little seaward of the plain's edge.
+  const shoreX = plainEnd.x + (front * rise) / (seaFloor - seaLevel + rise);
+  const shore = { x: shoreX, y: seaLevel };
+  return {
+    top,
+    path: polylinePath([...top, { x, y: seaFloor }], true),
+    sea: polylinePath([shore, { x: seaEndX, y: seaLevel }, { x: seaEndX, y: seaFloor }, toe], true),
+    shore,
+  };
+}
+
+// ---- Yardangs ----
+
+export interface YardangSpec {
+  /** The upwind end, on the ground. */
+  x: number;
+  baseY: number;
+  length: number;
+  height: number;
+  wind: WindDirection;
+}
+
+export interface YardangShape {
+  head: Point;
+  crest: Point;
+  tail: Point;
+  path: string;
+}
+
+/**
+ * A yardang in profile along the wind: a ridge carved by sand-laden wind,
+ * with a blunt steep head facing the wind and a long back tapering downwind,
+ * its long axis along the wind.
+ */
+export function yardangProfile({ x, baseY, length, height, wind }: YardangSpec): YardangShape {
+  const head = { x, y: baseY };
+  const crest = { x: x + wind * length * 0.22, y: baseY - height };
+  const tail = { x: x + wind * length, y: baseY };
+  const shoulder = { x: x + wind * length * 0.06, y: baseY - height * 0.8 };
+  const back = { x: x + wind * length * 0.6, y: baseY - height * 0.55 };
+  return { head, crest, tail, path: polylinePath([head, shoulder, crest, back, tail], true) };
+}

@@ -19,6 +19,9 @@ import {
   WIND_KEY_POINTS,
   WIND_LANDFORMS_FRAME,
   WIND_TITLES,
+  YARDANGS,
+  YARDANG_GROUND_Y,
+  YARDANG_WIND,
   type WindProcess,
 } from './model';
 
@@ -58,7 +61,7 @@ function Wind({ at, label, arrow }: { at: readonly [Point, Point]; label: { text
   return (
     <>
       <FlowArrow from={at[0]} to={at[1]} color={ACCENT} width={2} marker={arrow} flow={{ from: 16, dur: '0.8s' }} />
-      <text x={label.x} y={label.y} fontSize={9} fill={ACCENT}>
+      <text x={label.x} y={label.y} fontSize={12} fill={ACCENT}>
         {label.text}
       </text>
     </>
@@ -71,24 +74,28 @@ const ErosionScene = memo(function ErosionScene({ arrow }: { arrow: string }) {
       <g transform="translate(100 80)">
         <ellipse cx={50} cy={20} rx={50} ry={30} fill="#9ca3af" />
         <rect x={30} y={20} width={40} height={100} fill="#6b7280" />
-        <text x={50} y={140} textAnchor="middle" fontSize={11} fill={INK}>
+        <text x={50} y={142} textAnchor="middle" fontSize={14} fill={INK}>
           风蚀蘑菇
         </text>
         <Wind at={MUSHROOM_WIND} label={{ text: '风', x: -10, y: 60 }} arrow={arrow} />
       </g>
-      <g transform="translate(280 80)">
-        <rect x={0} y={60} width={20} height={60} fill="#9ca3af" />
-        <rect x={30} y={40} width={25} height={80} fill="#6b7280" />
-        <rect x={65} y={50} width={18} height={70} fill="#9ca3af" />
-        <rect x={93} y={35} width={22} height={85} fill="#6b7280" />
-        <text x={60} y={140} textAnchor="middle" fontSize={11} fill={INK}>
+      <g transform="translate(265 80)">
+        <line x1={-6} y1={YARDANG_GROUND_Y} x2={172} y2={YARDANG_GROUND_Y} stroke="#a16207" strokeWidth={1.5} />
+        {YARDANGS.map((y) => (
+          <path key={y.head.x} d={y.path} fill="#9a7b5a" stroke="#6b4f35" strokeWidth={1} />
+        ))}
+        <Wind at={YARDANG_WIND} label={{ text: '风向', x: YARDANG_WIND[0].x, y: YARDANG_WIND[0].y - 8 }} arrow={arrow} />
+        <text x={84} y={142} textAnchor="middle" fontSize={14} fill={INK}>
           雅丹地貌
+        </text>
+        <text x={84} y={159} textAnchor="middle" fontSize={12} fill={INK_SOFT}>
+          垄脊顺风向延伸
         </text>
       </g>
       <g transform="translate(450 100)">
         <path d={DEFLATION_HOLLOW.ground} fill="#d4a574" />
         <path d={DEFLATION_HOLLOW.pond} fill="#0ea5e9" opacity={0.5} />
-        <text x={50} y={120} textAnchor="middle" fontSize={11} fill={INK}>
+        <text x={50} y={122} textAnchor="middle" fontSize={14} fill={INK}>
           风蚀洼地
         </text>
       </g>

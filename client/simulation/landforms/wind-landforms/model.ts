@@ -1,7 +1,7 @@
 import { roundHalfUp } from '../../../lib/format';
 import type { Choice } from '../../shared/ChoiceButtons';
 import type { FrameTexts } from '../../shared/model';
-import { duneTrain, type Drifter, type Point } from '../shared/geometry';
+import { duneTrain, yardangProfile, type Drifter, type Point } from '../shared/geometry';
 
 const FACTS = ['风蚀地貌主要分布在干旱半干旱地区', '沙丘迎风坡缓、背风坡陡，可判断风向', '黄土高原是风力沉积形成，后经流水侵蚀形成千沟万壑'] as const;
 
@@ -69,3 +69,19 @@ export const DEFLATION_HOLLOW = {
  * 1:3 here; real dunes rise at 5 to 15° on the windward side and slip at about 33°).
  */
 export const CRESCENT_DUNES = duneTrain({ x: 0, baseY: 100, height: 44, windward: 60, lee: 20, wind: WIND_DIRECTION }, 2);
+
+/**
+ * Yardangs in profile along the wind: streamlined ridges, each with its blunt
+ * head toward the wind and its long back tapering downwind, in a row along
+ * the wind with wind-scoured corridors between them.
+ */
+export const YARDANGS = [
+  { x: 0, length: 62, height: 30 },
+  { x: 70, length: 48, height: 22 },
+  { x: 126, length: 38, height: 16 },
+].map((y) => yardangProfile({ ...y, baseY: 120, wind: WIND_DIRECTION }));
+export const YARDANG_GROUND_Y = 120;
+export const YARDANG_WIND: readonly [Point, Point] = [
+  { x: 0, y: 66 },
+  { x: 56, y: 66 },
+];
