@@ -25,9 +25,12 @@ describe('PopulationDistributionSimulation', () => {
     expect(regionButton('撒哈拉')).toHaveAttribute('aria-pressed', 'false');
   });
 
-  it('gives 北美东部 the red background of the dense regions', () => {
-    render(<PopulationDistributionSimulation />);
-    expect(regionButton('北美东部').style.backgroundColor).toBe(regionButton('东亚').style.backgroundColor);
+  it('colours each button as its region on the map and names every map colour in the legend', () => {
+    const { container } = render(<PopulationDistributionSimulation />);
+    expect(regionButton('北美东部').style.backgroundColor).not.toBe(regionButton('东亚').style.backgroundColor);
+    expect(regionButton('西欧').style.backgroundColor).toBe(regionButton('东亚').style.backgroundColor);
     expect(regionButton('北美东部').style.backgroundColor).not.toBe(regionButton('亚马孙').style.backgroundColor);
+    const texts = Array.from(container.querySelectorAll('svg text')).map((t) => t.textContent);
+    expect(texts).toEqual(expect.arrayContaining(['人口稠密', '人口较稠密', '人口稀疏']));
   });
 });

@@ -4,15 +4,15 @@ import { pathData } from '../../shared/geometry';
 import { SceneCard } from '../../shared/SceneCard';
 import { Animate, SmilSvg } from '../../shared/smil';
 import { TintedChoice } from '../../shared/TintedChoice';
-import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
+import { TopicPanel } from '../../shared/TopicPanels';
 import {
   CONTINENTS,
+  DENSITY_CLASSES,
   FACTOR_PANELS,
   POPULATION_DISTRIBUTION_FRAME,
   REGIONS,
   SPECKS,
   TWINKLE_GROUPS,
-  isDense,
   region,
   regionLook,
   twinkleBegin,
@@ -43,7 +43,7 @@ function PopulationDistributionContent() {
         {REGIONS.map((r) => (
           <TintedChoice
             key={r.id}
-            color={isDense(r) ? '#ef4444' : '#3b82f6'}
+            color={regionLook(r).fill}
             alpha="33"
             selected={selected === r.id}
             onSelect={() => setSelected(r.id)}
@@ -74,16 +74,17 @@ function PopulationDistributionContent() {
           </TopicPanel>
         ))}
       </div>
-
-      <AccentBullets items={POPULATION_DISTRIBUTION_FRAME.facts ?? []} />
     </>
   );
 }
 
+// A phone shows the 700-wide panel at under half size: its labels are set larger there.
+const PHONE_LABEL = 'max-sm:text-[24px]';
+
 /** Drawn once per visit: selecting a region changes nothing on the panel. */
 const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: RegionId) => void }) {
   return (
-    <SmilSvg viewBox="0 0 700 300" className="h-auto w-full max-w-4xl" role="img" aria-label="世界人口分布示意图">
+    <SmilSvg viewBox="0 0 700 310" className="h-auto w-full max-w-4xl" role="img" aria-label="世界人口分布示意图">
       <rect x={50} y={30} width={600} height={240} rx={18} fill="#0f172a" />
       {CONTINENTS.map((c) => (
         <path key={c.name} d={`${pathData(c)} Z`} fill="#14532d" opacity={0.85} />
@@ -113,7 +114,7 @@ const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: Regio
               data-region={r.id}
               onClick={() => onSelect(r.id)}
             />
-            <text x={r.cx} y={r.cy + 5} fontSize={look.labelSize} fill={look.labelColor} textAnchor="middle" pointerEvents="none">
+            <text x={r.cx} y={r.cy + 5} fontSize={look.labelSize} fill={look.labelColor} textAnchor="middle" pointerEvents="none" className={PHONE_LABEL}>
               {r.name}
             </text>
           </g>
@@ -124,15 +125,16 @@ const WorldPanel = memo(function WorldPanel({ onSelect }: { onSelect: (id: Regio
         <Animate attributeName="ry" values="34;48;34" dur="2s" />
       </ellipse>
 
-      <g fontSize={10} fill="#cbd5e1">
-        <rect x={550} y={230} width={15} height={15} fill="#ef4444" opacity={0.6} />
-        <text x={570} y={242}>
-          人口稠密
-        </text>
-        <rect x={630} y={230} width={15} height={15} fill="#3b82f6" opacity={0.4} />
-        <text x={650} y={242}>
-          人口稀疏
-        </text>
+      {/* The legend under the panel, one entry per colour on the map. */}
+      <g fontSize={12} fill="#e2e8f0">
+        {DENSITY_CLASSES.map((c, i) => (
+          <g key={c.label} transform={`translate(${90 + 200 * i} 294)`}>
+            <rect x={0} y={-11} width={14} height={14} rx={3} fill={c.fill} opacity={0.75} />
+            <text x={20} y={1} className={PHONE_LABEL}>
+              {c.label}
+            </text>
+          </g>
+        ))}
       </g>
     </SmilSvg>
   );

@@ -19,7 +19,7 @@ export const REGIONS: readonly Region[] = [
   { id: 'east-asia', name: '东亚', density: '高', reason: '季风气候、平原广阔、农业发达', cx: 550, cy: 120, rx: 50, ry: 40 },
   { id: 'south-asia', name: '南亚', density: '高', reason: '热带季风、恒河平原、历史悠久', cx: 480, cy: 150, rx: 35, ry: 30 },
   { id: 'europe', name: '西欧', density: '高', reason: '温带海洋性气候、工业发达', cx: 320, cy: 90, rx: 40, ry: 35 },
-  { id: 'north-america', name: '北美东部', density: '较高', reason: '气候适宜、经济发达', cx: 150, cy: 100, rx: 35, ry: 30 },
+  { id: 'north-america', name: '北美东部', density: '较高', reason: '气候适宜、经济发达', cx: 200, cy: 96, rx: 30, ry: 26 },
   { id: 'sahara', name: '撒哈拉', density: '极低', reason: '热带沙漠、水源匮乏', cx: 320, cy: 160, rx: 60, ry: 30 },
   { id: 'amazon', name: '亚马孙', density: '低', reason: '热带雨林、湿热环境', cx: 180, cy: 190, rx: 45, ry: 35 },
 ];
@@ -41,14 +41,25 @@ export interface RegionLook {
   labelSize: number;
 }
 
+/** Map colours by density class, in the order of the legend. */
+export const DENSITY_CLASSES: readonly { label: string; densities: readonly Region['density'][]; fill: string }[] = [
+  { label: '人口稠密', densities: ['高'], fill: '#ef4444' },
+  { label: '人口较稠密', densities: ['较高'], fill: '#f97316' },
+  { label: '人口稀疏', densities: ['低', '极低'], fill: '#3b82f6' },
+];
+
+export function densityClass(r: Region) {
+  return DENSITY_CLASSES.find((c) => c.densities.includes(r.density)) ?? DENSITY_CLASSES[DENSITY_CLASSES.length - 1];
+}
+
 export function regionLook(r: Region): RegionLook {
   const dense = isDense(r);
   return {
-    fill: dense ? (r.density === '高' ? '#ef4444' : '#f97316') : '#3b82f6',
+    fill: densityClass(r).fill,
     opacity: dense ? 0.7 : 0.4,
     hoverOpacity: dense ? 0.8 : 0.6,
     labelColor: dense ? '#ffffff' : '#dbeafe',
-    labelSize: r.name.length > 2 && dense ? 9 : 10,
+    labelSize: 12,
   };
 }
 
