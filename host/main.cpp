@@ -9,7 +9,8 @@ int main()
 {
     const auto endpoint = app::endpointFor(std::getenv(app::portVariable), std::cerr);
     if (!endpoint) return 2;
-    if (const int status = app::startHost(embeddedAssets(), endpoint->address, std::cerr); status != 0) return status;
-    runTray(endpoint->clientUrl);
-    return 0;
+    const int status = app::startHost(embeddedAssets(), endpoint->address, std::cerr);
+    if (status == app::listenFailedStatus) return runTray(endpoint->clientUrl, endpoint->port);
+    if (status != 0) return status;
+    return runTray(endpoint->clientUrl);
 }

@@ -30,7 +30,7 @@ ProgramServer& programServer()
 
 std::optional<Endpoint> endpointFor(const char* portSetting, std::ostream& log)
 {
-    if (!portSetting) return Endpoint{hostAddress, clientUrl};
+    if (!portSetting) return Endpoint{hostAddress, clientUrl, 8080};
     const std::string_view text(portSetting);
     unsigned port = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
@@ -40,7 +40,7 @@ std::optional<Endpoint> endpointFor(const char* portSetting, std::ostream& log)
         return std::nullopt;
     }
     const std::string hostPort = "127.0.0.1:" + std::to_string(port);
-    return Endpoint{hostPort, "http://" + hostPort + "/platform/"};
+    return Endpoint{hostPort, "http://" + hostPort + "/platform/", static_cast<std::uint16_t>(port)};
 }
 
 std::uint16_t serverPort()
@@ -55,7 +55,7 @@ void runServerTask(http::Server& server, std::ostream& log)
     if (!result.closed) logLine(log, "HTTP 服务启动失败: " + result.error);
 }
 
-int startHost(const assets::Tree& assets, const std::string& address, std::ostream& log)
+int startHost(const assets::Tree& assets, const std::string& address, std::ostream& log, std::string* listenFailure)
 {
     const assets::SubResult client = assets::subTree(assets, clientFolder);
     if (!client) {
@@ -68,6 +68,14 @@ int startHost(const assets::Tree& assets, const std::string& address, std::ostre
     closeServer();  // a leftover from an earlier start in this process
     program.server = http::makeServer(
         address, [mux](http::ResponseWriter& w, const http::Request& r) { http::serveMux(*mux, w, r); });
+    // Listen before going on: a port held by another program must stop the
+    // start here, before a browser is sent to whatever answers on it.
+    if (std::string error = http::listen(*program.server); !error.empty()) {
+        logLine(log, "HTTP 服务启动失败: " + error);
+        program.server.reset();
+        if (listenFailure) *listenFailure = std::move(error);
+        return listenFailedStatus;
+    }
     program.task = std::thread([server = program.server.get(), &log] { runServerTask(*server, log); });
     return 0;
 }

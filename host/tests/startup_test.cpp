@@ -57,6 +57,21 @@ TEST(Startup, ServerTaskLogsAListenFailure)
     EXPECT_TRUE(isLogLine(log.str(), "HTTP 服务启动失败: listen tcp " + address + ": bind: Address already in use"));
 }
 
+TEST(Startup, APortHeldByAnotherProgramStopsTheStart)
+{
+    asio::io_context io;
+    tcp::acceptor taken(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    const std::string address = "127.0.0.1:" + std::to_string(taken.local_endpoint().port());
+
+    std::ostringstream log;
+    std::string failure;
+    EXPECT_EQ(app::startHost(fixtureTree(), address, log, &failure), app::listenFailedStatus);
+    EXPECT_EQ(failure, "listen tcp " + address + ": bind: Address already in use");
+    EXPECT_TRUE(isLogLine(log.str(), "HTTP 服务启动失败: " + failure));
+    EXPECT_EQ(app::serverPort(), 0) << "nothing is left running";
+    closeServer();
+}
+
 TEST(Startup, ServerTaskIsQuietWhenClosed)
 {
     auto server = http::makeServer("127.0.0.1:0", [](http::ResponseWriter&, const http::Request&) {});

@@ -93,6 +93,9 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
         fs::create_directory(dir / "bin");
+        // The program as if installed in a folder of its own, without icon.ico beside it.
+        fs::create_directory(dir / "program");
+        standin::setModulePath((dir / "program" / "quarnel").string());
         const fs::path fake = dir / "bin" / "xdg-open";
         // Records the URL, and how many sockets it was handed along with it.
         std::ofstream(fake) << "#!/bin/sh\n"
@@ -199,7 +202,7 @@ protected:
 
     // Runs a shell that is expected to return on its own; one that does not
     // is closed after a while and fails the test.
-    void runShellExpectingReturn()
+    int runShellExpectingReturn(std::uint16_t blockedPort = 0)
     {
         std::atomic<bool> returned{false};
         std::thread watchdog([&] {
@@ -207,9 +210,10 @@ protected:
             ADD_FAILURE() << "the shell kept running";
             for (const auto& window : standin::windows()) PostMessageW(window.handle, WM_CLOSE, 0, 0);
         });
-        runTray(url);
+        const int status = runTray(url, blockedPort);
         returned = true;
         watchdog.join();
+        return status;
     }
 
     static void click(HWND window, UINT mouseMessage)
@@ -419,14 +423,19 @@ TEST_F(TrayShell, SetUpFailures)
     }
 }
 
-TEST_F(TrayShell, AnIconFileInTheWorkingFolderIsUsedWhenItIsAnIcon)
+// One 1x1 32-bit image: directory, entry, bitmap header, pixel, mask.
+std::string oneIcon()
 {
-    // One 1x1 32-bit image: directory, entry, bitmap header, pixel, mask.
     std::string ico("\0\0\1\0\1\0", 6);
     ico += std::string("\1\1\0\0\1\0\x20\0", 8) + std::string("\x30\0\0\0\x16\0\0\0", 8);
     std::string bitmap(40, '\0');
     bitmap[0] = 40, bitmap[4] = 1, bitmap[8] = 2, bitmap[12] = 1, bitmap[14] = 32;
-    ico += bitmap + std::string("\x20\x80\xC0\xFF", 4) + std::string(4, '\0');
+    return ico + bitmap + std::string("\x20\x80\xC0\xFF", 4) + std::string(4, '\0');
+}
+
+TEST_F(TrayShell, AnIconFileInTheWorkingFolderIsUsedWhenItIsAnIcon)
+{
+    const std::string ico = oneIcon();
 
     struct Case {
         const char* name;
@@ -478,6 +487,104 @@ TEST_F(TrayShell, WithoutABrowserTheAddressIsLogged)
     }
     settle();
     EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(TrayShell, TheIconBesideTheProgramWinsThenTheWorkingFolderThenTheBuiltInOne)
+{
+    const std::string beside = (dir / "program" / "icon.ico").string();
+    struct Case {
+        const char* name;
+        bool besideProgram;
+        bool inWorkingFolder;
+        bool builtIn;
+        const char* expected;  // "beside", "working", "built in" or "system"
+    };
+    const Case cases[] = {
+        {"all three", true, true, true, "beside"},
+        {"beside only", true, false, false, "beside"},
+        {"working folder and built in", false, true, true, "working"},
+        // Copied alone, or started from a shortcut that starts in another folder.
+        {"built in only", false, false, true, "built in"},
+        {"none", false, false, false, "system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(beside);
+        fs::remove("icon.ico");
+        if (c.besideProgram) std::ofstream(beside, std::ios::binary) << oneIcon();
+        if (c.inWorkingFolder) std::ofstream("icon.ico", std::ios::binary) << oneIcon();
+        standin::setIconResource(c.builtIn);
+        const HICON icon = tray::loadTrayIcon();
+        const std::string expected = c.expected;
+        if (expected == "beside") { EXPECT_EQ(standin::iconFile(icon), beside); }
+        if (expected == "working") { EXPECT_EQ(standin::iconFile(icon), "icon.ico"); }
+        if (expected == "built in") { EXPECT_EQ(icon, standin::resourceIcon()); }
+        if (expected == "system") { EXPECT_EQ(icon, standin::applicationIcon()); }
+    }
+}
+
+TEST_F(TrayShell, WhenAnotherProgramHoldsThePortTheOnlyInstanceSaysSoAndEnds)
+{
+    std::ostringstream log;
+    std::streambuf* previous = std::cerr.rdbuf(log.rdbuf());
+    const int status = runShellExpectingReturn(8080);
+    std::cerr.rdbuf(previous);
+
+    EXPECT_EQ(status, app::listenFailedStatus);
+    const auto dialogs = standin::dialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    const std::string text = tray::utf16ToUtf8(dialogs[0].text);
+    EXPECT_EQ(text.rfind("端口 8080 已被其他程序占用，请关闭占用该端口的程序后重新启动。", 0), 0u) << text;
+    EXPECT_NE(text.find(":8080"), std::string::npos) << "says how to find the other program: " << text;
+    EXPECT_EQ(tray::utf16ToUtf8(dialogs[0].caption), "澜澜地理仿真平台");
+    EXPECT_EQ(dialogs[0].type, MB_OK | MB_ICONERROR | MB_TOPMOST);
+    EXPECT_NE(log.str().find(text), std::string::npos) << "and logs it: " << log.str();
+    settle();
+    EXPECT_TRUE(opened().empty()) << "no browser is sent to the other program's page";
+    EXPECT_TRUE(standin::windows().empty());
+    expectReleased();
+}
+
+TEST_F(TrayShell, ASecondInstanceHandsOverThoughItCouldNotListen)
+{
+    // The first instance holds the port, and the lock, as a running program would.
+    const int holder = ::open(lockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(runShellExpectingReturn(8080), 0);
+    EXPECT_TRUE(waitForOpened(1));
+    EXPECT_TRUE(standin::dialogs().empty());
+    EXPECT_TRUE(standin::trayIcons().empty());
+    ::close(holder);
+}
+
+TEST_F(TrayShell, TheOnlyInstanceSaysWhereItRunsOnce)
+{
+    ::setenv("QUARNEL_NO_BROWSER", "1", 1);
+    std::ostringstream log;
+    std::streambuf* previous = std::cerr.rdbuf(log.rdbuf());
+    runShellWith([](HWND) { return false; });
+    std::cerr.rdbuf(previous);
+    const std::string line = "正在运行：" + url + " （按 Ctrl+C 退出）";
+    const auto first = log.str().find(line);
+    EXPECT_NE(first, std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find(line, first + 1), std::string::npos) << "once";
+}
+
+TEST_F(TrayShell, AFailedBrowserStartIsOneLine)
+{
+    // An opener that cannot reach a desktop: screenfuls of its own, then a failure.
+    std::ofstream(dir / "bin" / "xdg-open") << "#!/bin/sh\nfor i in 1 2 3 4 5; do echo 'no method available' >&2; done\nexit 3\n";
+    std::ostringstream log;
+    std::streambuf* previous = std::cerr.rdbuf(log.rdbuf());
+    tray::openBrowser(url);
+    settle();
+    // The reaper logs after the child has ended; give it a moment to write.
+    waitFor([&] { return log.str().find('\n') != std::string::npos; }, 2s);
+    std::cerr.rdbuf(previous);
+    const std::string text = log.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("请在浏览器中打开 " + url), std::string::npos) << text;
+    EXPECT_EQ(text.find("no method available"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -31,4 +31,7 @@ void openBrowser(const std::string& url)
     }
 }
 
+// The icon in the notification area says it: nothing to print.
+void announceRunning(const std::string&) {}
+
 }  // namespace tray

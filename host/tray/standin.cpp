@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -46,6 +47,8 @@ struct Desktop {
     Faults faults;
     int messageBoxAnswer = IDNO;
     bool quitOnSignals = true;
+    bool iconResource = false;
+    std::string modulePath;
     std::uintptr_t nextHandle = 0x10000;
     ATOM nextAtom = 0xC000;
 };
@@ -67,6 +70,7 @@ Handle newHandle(Desktop& d)
 }
 
 HICON const systemApplicationIcon = reinterpret_cast<HICON>(std::uintptr_t{0x7F00});
+HICON const programResourceIcon = reinterpret_cast<HICON>(std::uintptr_t{0x7F02});
 HCURSOR const systemArrowCursor = reinterpret_cast<HCURSOR>(std::uintptr_t{0x7F01});
 HINSTANCE const programModule = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x400000});
 
@@ -315,9 +319,17 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
     return nullptr;
 }
 
-HANDLE LoadImageW(HINSTANCE, LPCWSTR name, UINT type, int, int, UINT flags)
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int, int, UINT flags)
 {
-    // Only what the shell asks for: an icon from a file.
+    // Only what the shell asks for: an icon from a file, or the program's icon resource.
+    if (type == IMAGE_ICON && !(flags & LR_LOADFROMFILE) && instance == programModule &&
+        name == MAKEINTRESOURCEW(1)) {
+        Desktop& d = desktop();
+        std::lock_guard guard(d.lock);
+        if (d.iconResource) return reinterpret_cast<HANDLE>(programResourceIcon);
+        lastError = ERROR_INVALID_PARAMETER;
+        return nullptr;
+    }
     if (type != IMAGE_ICON || !(flags & LR_LOADFROMFILE) || nameOf(name).empty()) {
         lastError = ERROR_INVALID_PARAMETER;
         return nullptr;
@@ -388,6 +400,36 @@ HINSTANCE GetModuleHandleW(LPCWSTR moduleName)
     return nullptr;
 }
 
+DWORD GetModuleFileNameW(HINSTANCE module, WCHAR* buffer, DWORD size)
+{
+    if (module && module != programModule) {
+        lastError = ERROR_INVALID_PARAMETER;
+        return 0;
+    }
+    std::error_code error;
+    std::string path;
+    {
+        Desktop& d = desktop();
+        std::lock_guard guard(d.lock);
+        path = d.modulePath;
+    }
+    if (path.empty()) path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error || path.empty() || size == 0) {
+        lastError = ERROR_INVALID_PARAMETER;
+        return 0;
+    }
+    const std::u16string text = tray::utf8ToUtf16(path);
+    if (text.size() >= size) {
+        std::copy_n(text.begin(), size - 1, buffer);
+        buffer[size - 1] = 0;
+        lastError = ERROR_INSUFFICIENT_BUFFER;
+        return size;
+    }
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = 0;
+    return static_cast<DWORD>(text.size());
+}
+
 HANDLE CreateMutexW(void*, BOOL, LPCWSTR name)
 {
     Desktop& d = desktop();
@@ -451,6 +493,8 @@ void reset()
     d.faults = Faults{};
     d.messageBoxAnswer = IDNO;
     d.quitOnSignals = true;
+    d.iconResource = false;
+    d.modulePath.clear();
 }
 
 void setFaults(const Faults& faults)
@@ -514,6 +558,22 @@ std::size_t openMutexHandles()
 }
 
 HICON applicationIcon() { return systemApplicationIcon; }
+
+HICON resourceIcon() { return programResourceIcon; }
+
+void setModulePath(const std::string& path)
+{
+    Desktop& d = desktop();
+    std::lock_guard guard(d.lock);
+    d.modulePath = path;
+}
+
+void setIconResource(bool present)
+{
+    Desktop& d = desktop();
+    std::lock_guard guard(d.lock);
+    d.iconResource = present;
+}
 
 std::string iconFile(HICON icon)
 {

@@ -124,7 +124,9 @@ inline constexpr UINT IMAGE_ICON = 1;
 inline constexpr UINT LR_LOADFROMFILE = 0x10;
 inline constexpr UINT LR_DEFAULTSIZE = 0x40;
 
+inline constexpr UINT MB_OK = 0x0;
 inline constexpr UINT MB_YESNO = 0x4;
+inline constexpr UINT MB_ICONERROR = 0x10;
 inline constexpr UINT MB_ICONQUESTION = 0x20;
 inline constexpr UINT MB_TOPMOST = 0x40000;
 inline constexpr int IDYES = 6;
@@ -133,6 +135,7 @@ inline constexpr int IDNO = 7;
 inline constexpr DWORD ERROR_SUCCESS = 0;
 inline constexpr DWORD ERROR_INVALID_HANDLE = 6;
 inline constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+inline constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
 inline constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 inline constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
 inline constexpr DWORD ERROR_CLASS_DOES_NOT_EXIST = 1411;
@@ -157,6 +160,9 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int width, int he
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data);
 HINSTANCE GetModuleHandleW(LPCWSTR moduleName);
+// The program's own path (of /proc/self/exe); its length without the
+// terminating zero, `size` when cut, 0 on failure.
+DWORD GetModuleFileNameW(HINSTANCE module, WCHAR* buffer, DWORD size);
 HANDLE CreateMutexW(void* attributes, BOOL initialOwner, LPCWSTR name);
 BOOL CloseHandle(HANDLE handle);
 DWORD GetLastError();
@@ -212,6 +218,11 @@ void reset();
 void setFaults(const Faults& faults);
 // What MessageBoxW answers; IDNO unless set.
 void setMessageBoxAnswer(int answer);
+// Whether the program carries an icon resource 1, as the Windows build does
+// (off unless set: a Linux executable has no resources).
+void setIconResource(bool present);
+// The path GetModuleFileNameW reports in place of /proc/self/exe ("" for that).
+void setModulePath(const std::string& path);
 // Whether shown icons turn SIGINT/SIGTERM into WM_CLOSE (on unless turned off).
 void setQuitOnSignals(bool on);
 
@@ -222,6 +233,8 @@ std::vector<WindowRecord> windows();
 std::size_t openMutexHandles();
 // The icon LoadIconW yields for IDI_APPLICATION, and the file an icon was loaded from ("" if none).
 HICON applicationIcon();
+// The icon LoadImageW yields for the program's icon resource 1.
+HICON resourceIcon();
 std::string iconFile(HICON icon);
 HINSTANCE moduleHandle();
 HCURSOR arrowCursor();

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <string>
 
+#include "app/log.hpp"
 #include "app/server.hpp"
+#include "app/startup.hpp"
 #include "tray/shell.hpp"
+#include "tray/text.hpp"
 
 #if defined(_WIN64) || (!defined(_WIN32) && UINTPTR_MAX == UINT64_MAX)
 // The sizes the system checks in cbSize, on 64-bit builds.
@@ -58,11 +62,60 @@ bool checkSingleton()
     return GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
+namespace {
+
+HICON iconFromFile(const std::u16string& path)
+{
+    const HANDLE image = LoadImageW(nullptr, wide(path.c_str()), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
+    return reinterpret_cast<HICON>(image);
+}
+
+// icon.ico in the program's own folder, or "" when its path is not known.
+std::u16string iconBesideProgram()
+{
+    std::u16string path(32768, u'\0');
+    const DWORD length =
+        GetModuleFileNameW(nullptr, reinterpret_cast<WCHAR*>(path.data()), static_cast<DWORD>(path.size()));
+    if (length == 0 || length >= path.size()) return {};
+    path.resize(length);
+    const std::size_t slash = path.find_last_of(u"\\/");
+    if (slash == std::u16string::npos) return {};
+    path.resize(slash + 1);
+    return path + iconFileName;
+}
+
+}  // namespace
+
 HICON loadTrayIcon()
 {
-    const HANDLE image = LoadImageW(nullptr, wide(iconFileName), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE);
-    if (image) return reinterpret_cast<HICON>(image);
+    // The file wins where present, so an icon can still be swapped without a rebuild.
+    const std::u16string beside = iconBesideProgram();
+    if (!beside.empty())
+        if (const HICON icon = iconFromFile(beside)) return icon;
+    if (const HICON icon = iconFromFile(iconFileName)) return icon;
+    const HANDLE built = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconResourceId), IMAGE_ICON, 0, 0,
+                                    LR_DEFAULTSIZE);
+    if (built) return reinterpret_cast<HICON>(built);
     return LoadIconW(nullptr, MAKEINTRESOURCEW(applicationIconId));
+}
+
+std::string portTakenText(std::uint16_t port)
+{
+    const std::string p = std::to_string(port);
+    std::string text = "端口 " + p + " 已被其他程序占用，请关闭占用该端口的程序后重新启动。";
+#ifdef _WIN32
+    text += "\n\n查找占用端口的程序：按 Win+R，输入 cmd 打开命令提示符，运行 netstat -ano | findstr :" + p +
+            "，最后一列是该程序的进程号（PID），在任务管理器的“详细信息”页中按 PID 找到它。";
+#else
+    text += "查找占用端口的程序：运行 ss -ltnp 'sport = :" + p + "'。";
+#endif
+    return text;
+}
+
+void reportStartFailure(const std::string& text)
+{
+    app::logLine(std::cerr, text);
+    MessageBoxW(nullptr, wide(utf8ToUtf16(text).c_str()), wide(exitCaption), MB_OK | MB_ICONERROR | MB_TOPMOST);
 }
 
 bool addTrayIcon(HWND window)
@@ -121,7 +174,7 @@ LRESULT CALLBACK wndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace tray
 
-void runTray(const std::string& url)
+int runTray(const std::string& url, std::uint16_t blockedPort)
 {
     using namespace tray;
 
@@ -133,9 +186,16 @@ void runTray(const std::string& url)
     singleton = nullptr;
 
     if (!checkSingleton()) {
-        // The running instance keeps serving; this one only hands over.
+        // The running instance holds the port and keeps serving; this one only hands over.
         openBrowser(clientUrl);
-        return;
+        return 0;
+    }
+    if (blockedPort != 0) {
+        // Another program answers on the port: a browser sent there would show
+        // its page, and another port would hide every learner's stored progress.
+        reportStartFailure(portTakenText(blockedPort));
+        closeSingleton();
+        return app::listenFailedStatus;
     }
 
     trayIcon = loadTrayIcon();
@@ -153,7 +213,7 @@ void runTray(const std::string& url)
     if (atom == 0) {
         closeSingleton();
         openBrowser(clientUrl);
-        return;
+        return 0;
     }
     classAtom = atom;
 
@@ -163,7 +223,7 @@ void runTray(const std::string& url)
         UnregisterClassW(wide(className), nullptr);
         classAtom = 0;
         closeSingleton();
-        return;
+        return 0;
     }
     trayWindow = window;
 
@@ -172,9 +232,10 @@ void runTray(const std::string& url)
         UnregisterClassW(wide(className), nullptr);
         classAtom = 0;
         closeSingleton();
-        return;
+        return 0;
     }
 
+    announceRunning(clientUrl);
     openBrowser(clientUrl);
 
     MSG msg{};
@@ -194,4 +255,5 @@ void runTray(const std::string& url)
         classAtom = 0;
     }
     closeSingleton();
+    return 0;
 }
