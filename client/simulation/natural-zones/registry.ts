@@ -6,4 +6,8 @@ export const naturalZoneViews: Readonly<Record<string, SimulationLoader>> = {
   'longitude-zonality': () => import('./longitude/LongitudeZonalitySimulation'),
   'vertical-zonality': () => import('./mountain/MountainZonesSimulation'),
   'mountain-vertical-zones': () => import('./mountain/MountainZonesSimulation'),
+  'vegetation-zones': () => import('./vegetation/VegetationZonesSimulation'),
+  'soil-profile': () => import('./soil-profile/SoilProfileSimulation'),
+  'soil-types': () => import('./soil-types/SoilTypesSimulation'),
+  'non-zonality': () => import('./non-zonality/NonZonalitySimulation'),
 };

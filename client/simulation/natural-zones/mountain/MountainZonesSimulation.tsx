@@ -121,7 +121,7 @@ function MountainScene({ state }: { state: MountainState }) {
   const bandPath = (side: Side, r: HeightRun) =>
     `M ${surfaceX(side, r.fromM)} ${yOf(r.fromM)} L ${surfaceX(side, r.toM)} ${yOf(r.toM)} L ${cx} ${yOf(r.toM)} L ${cx} ${yOf(r.fromM)} Z`;
 
-  const labelsFor = (side: Side, runs: HeightRun[]) => {
+  const labelsFor = (runs: HeightRun[]) => {
     const rowH = text.small + 8;
     const ys = spreadLabels(
       runs.map((r) => yOf((r.fromM + r.toM) / 2)),
@@ -212,7 +212,7 @@ function MountainScene({ state }: { state: MountainState }) {
 
         {(['south', 'north'] as const).map((side) => {
           const runs = side === 'south' ? south : north;
-          const labels = labelsFor(side, runs);
+          const labels = labelsFor(runs);
           const snow = slopeSnowLineM(state, side);
           return (
             <g key={`labels-${side}`}>
