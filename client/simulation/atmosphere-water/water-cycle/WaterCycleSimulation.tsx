@@ -7,7 +7,7 @@ import { SimulationWrapper } from '../../SimulationWrapper';
 import { EndMarkSlider } from '../../shared/EndMarkSlider';
 import { ChoiceButton } from '../../shared/ChoiceButton';
 import { LayeredScene } from '../../shared/LayeredScene';
-import { pathData } from '../../shared/geometry';
+import { pathData, polygonPoints } from '../../shared/geometry';
 import { sunRays } from '../../shared/model';
 import { HaloText } from '../../shared/svg';
 import { useSvgIds } from '../../shared/useSvgIds';
@@ -15,7 +15,10 @@ import {
   CYCLE_TYPES,
   DEFAULT_CONDITIONS,
   EXHIBITION_PRESET,
+  CLOUD_PUFFS,
   INLAND_LAKE,
+  LAND_TOP,
+  MOUNTAINS,
   SLIDERS,
   TICK_MS,
   cloudAnchor,
@@ -31,13 +34,9 @@ import {
 } from './model';
 
 const SUN_RAYS = sunRays(10, 36, 48, 68);
-const SCENE_STYLE = { minWidth: 560 } as const;
-const CLOUD_PUFFS = [
-  [0, 22, 62, 24],
-  [-44, 28, 38, 22],
-  [40, 28, 44, 25],
-  [-6, 8, 38, 26],
-] as const;
+const SCENE_STYLE = { minWidth: 620 } as const;
+// The white vapour line and its head need an edge to show on the pale sky.
+const VAPOUR_EDGE = { filter: 'drop-shadow(0 0 1.5px #334155)' } as const;
 
 /**
  * One view for `water-cycle`, `watershed-response` and `groundwater`. Its
@@ -190,11 +189,12 @@ const Landscape = memo(function Landscape({ ids }: { ids: SceneIds }) {
       </defs>
       <rect width={900} height={500} fill={`url(#${ids.sky})`} />
       <rect x={0} y={355} width={380} height={145} fill="#0ea5e9" fillOpacity={0.88} />
-      <path d="M 360 356 C 430 326 520 312 600 318 C 680 324 720 336 760 338 C 820 342 860 330 900 322 L 900 500 L 360 500 Z" fill="#65a30d" fillOpacity={0.82} />
-      <polygon points="475,355 555,215 638,355" fill="#64748b" />
-      <polygon points="530,355 610,245 705,355" fill="#94a3b8" />
+      <path d={`${pathData(LAND_TOP)} L 900 500 L 360 500 Z`} fill="#65a30d" fillOpacity={0.82} />
+      {MOUNTAINS.map((m, i) => (
+        <polygon key={i} points={polygonPoints(m)} fill={i === 0 ? '#64748b' : '#94a3b8'} />
+      ))}
       <ellipse cx={INLAND_LAKE.cx} cy={INLAND_LAKE.cy} rx={INLAND_LAKE.rx} ry={INLAND_LAKE.ry} fill="#38bdf8" stroke="#0284c7" strokeWidth={1} />
-      <text x={INLAND_LAKE.cx + 32} y={INLAND_LAKE.cy + 26} fill="#ffffff" fontSize={13} fontWeight={700} textAnchor="middle">
+      <text x={INLAND_LAKE.cx + 32} y={INLAND_LAKE.cy + 28} fill="#ffffff" fontSize={15} fontWeight={700} textAnchor="middle">
         内陆湖
       </text>
       <path
@@ -245,7 +245,13 @@ const FlowArrows = memo(function FlowArrows({ cycle, ids, animated }: { cycle: C
         ))}
       </defs>
       {all.map((flow, i) => (
-        <g key={flow.key} opacity={flow.active ? 1 : 0.18} data-flow={flow.label} data-active={flow.active || undefined}>
+        <g
+          key={flow.key}
+          opacity={flow.active ? 1 : 0.18}
+          data-flow={flow.label}
+          data-active={flow.active || undefined}
+          style={flow.key === 'vaporTransport' ? VAPOUR_EDGE : undefined}
+        >
           <path
             d={pathData(flow.path)}
             fill="none"
@@ -256,7 +262,7 @@ const FlowArrows = memo(function FlowArrows({ cycle, ids, animated }: { cycle: C
             markerEnd={`url(#${ids[MARKER_IDS[i]]})`}
             className={flow.active && animated ? 'animate-flow' : undefined}
           />
-          <HaloText fontSize={13} fontWeight={600} fill={flow.key === 'vaporTransport' ? '#0f172a' : flow.colour} dy={-8} halo="#ffffff" haloOpacity={0.85}>
+          <HaloText fontSize={15} fontWeight={700} fill={flow.key === 'vaporTransport' ? '#0f172a' : flow.colour} dy={-8} halo="#ffffff" haloOpacity={0.85}>
             <textPath href={`#${ids[FLOW_IDS[i]]}`} startOffset="50%" textAnchor="middle">
               {flow.label}
             </textPath>

@@ -11,6 +11,10 @@ import {
   rainStreaks,
   readablePath,
   type CycleKey,
+  RUNOFF_LIFT,
+  cloudAnchor,
+  inCloud,
+  terrainY,
 } from './model';
 
 const values = (cycle: CycleKey, rainfall: number, vegetationCover: number, airTemperature: number) =>
@@ -114,6 +118,37 @@ describe('the flows of each cycle stay where the cycle happens', () => {
         if (flow.kind === 'drain') expect(end.y, flow.label).toBeGreaterThanOrEqual(start.y);
       }
     }
+  });
+
+  it.each(['sea-land', 'land'] as const)('%s: runs the surface runoff on the land, downhill, into the water it feeds', (cycle) => {
+    const runoff = flows(cycle).find((f) => f.key === 'runoff')!;
+    const points = samplePath(runoff.path, 1);
+    const overLand = points.filter((p) => p.x >= SHORE_X && terrainY(p.x) < Infinity).slice(0, -1);
+    expect(overLand.length).toBeGreaterThan(5);
+    for (const p of overLand) {
+      // Never under the ground, never floating above it.
+      expect(p.y, `at ${p.x}`).toBeLessThanOrEqual(terrainY(p.x));
+      expect(terrainY(p.x) - p.y, `at ${p.x}`).toBeLessThanOrEqual(RUNOFF_LIFT + 1e-9);
+    }
+    points.slice(1).forEach((p, i) => expect(p.y, `at ${p.x}`).toBeGreaterThanOrEqual(points[i].y - 1e-9));
+    const end = pathEnd(runoff.path);
+    if (cycle === 'sea-land') expect(end.x).toBeLessThan(SHORE_X);
+    else expect(((end.x - INLAND_LAKE.cx) / INLAND_LAKE.rx) ** 2 + ((end.y - INLAND_LAKE.cy) / INLAND_LAKE.ry) ** 2).toBeLessThanOrEqual(1);
+  });
+
+  it('lays the inland lake in the land, its top at the land’s edge', () => {
+    expect(INLAND_LAKE.cy - INLAND_LAKE.ry).toBeCloseTo(terrainY(INLAND_LAKE.cx), 6);
+  });
+
+  it('lands the rain on the ground and brings the vapour to the cloud’s edge, its head in clear sky', () => {
+    const rain = pathEnd(flows('sea-land').find((f) => f.key === 'landRain')!.path);
+    expect(Math.abs(rain.y - terrainY(rain.x))).toBeLessThanOrEqual(RUNOFF_LIFT + 3);
+    const vapour = flows('sea-land').find((f) => f.key === 'vaporTransport')!.path;
+    const cloud = cloudAnchor('sea-land');
+    for (const p of samplePath(vapour, 24)) expect(inCloud(p, cloud), `${p.x},${p.y}`).toBe(false);
+    // Arrives: within a head's length or two of the cloud.
+    const end = pathEnd(vapour);
+    expect(inCloud({ x: end.x + 20, y: end.y }, cloud)).toBe(true);
   });
 
   it('runs labels left to right without moving the line', () => {

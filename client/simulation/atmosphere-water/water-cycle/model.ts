@@ -1,7 +1,7 @@
 import { roundHalfUp } from '../../../lib/format';
 import type { SimulationExhibitionStop, SimulationMode } from '../../SimulationContext';
 import type { SimulationMetric } from '../../SimulationWrapper';
-import { pathEnd, pt, type Point, type SegmentPath } from '../../shared/geometry';
+import { pathEnd, pt, yAtX, type Point, type SegmentPath } from '../../shared/geometry';
 
 export type CycleKey = 'sea-land' | 'land' | 'sea';
 
@@ -53,7 +53,7 @@ export const CYCLE_TYPES: readonly CycleType[] = [
     experimentTitle: '海上内循环热量驱动',
     exhibitionTitle: '海洋蒸发：水循环的引擎',
     exhibitionTip: '海洋蒸发是全球水循环的最大水源。观察温度如何影响蒸发强度，进而影响全球水循环。',
-    courseFacts: ['海上内循环是水量最大的水循环类型', '海洋蒸发量远大于陆地蒸发量', '海上内循环不参与陆地水资源补给', '但为海陆间循环提供水汽来源'],
+    courseFacts: ['海上内循环是水量最大的水循环类型', '海洋蒸发量远大于陆地蒸发量', '海上内循环不参与陆地水资源补给', '海上蒸发的水汽在海洋上空凝结，直接降回海洋'],
     experimentTip: '调节温度观察海上蒸发变化。温度越高，蒸发越强，海上内循环越活跃。',
   },
 ];
@@ -170,8 +170,61 @@ export function frameTexts(mode: SimulationMode, cycle: CycleType, f: Fluxes, st
 export const SHORE_X = 370;
 export const SEA_CLOUD: Point = pt(272, 128);
 export const LAND_CLOUD: Point = pt(555, 128);
-/** The inland lake of the land cycle, in a hollow behind the mountains. */
-export const INLAND_LAKE = { cx: 805, cy: 343, rx: 50, ry: 9 } as const;
+/** The ellipses of a cloud, relative to its anchor: dx, dy, rx, ry. */
+export const CLOUD_PUFFS: readonly (readonly [number, number, number, number])[] = [
+  [0, 22, 62, 24],
+  [-44, 28, 38, 22],
+  [40, 28, 44, 25],
+  [-6, 8, 38, 26],
+];
+
+/** Whether a point lies inside the cloud at `anchor`. */
+export function inCloud(p: Point, anchor: Point): boolean {
+  return CLOUD_PUFFS.some(([dx, dy, rx, ry]) => ((p.x - anchor.x - dx) / rx) ** 2 + ((p.y - anchor.y - dy) / ry) ** 2 <= 1);
+}
+
+/** The land's top edge from the shore inland (y down). */
+export const LAND_TOP: SegmentPath = {
+  from: pt(360, 356),
+  segments: [
+    { kind: 'cubic', c1: pt(430, 326), c2: pt(520, 312), to: pt(600, 318) },
+    { kind: 'cubic', c1: pt(680, 324), c2: pt(720, 336), to: pt(760, 338) },
+    { kind: 'cubic', c1: pt(820, 342), c2: pt(860, 330), to: pt(900, 322) },
+  ],
+};
+
+/** The two mountains: left foot, summit, right foot (their feet reach below the land's edge). */
+export const MOUNTAINS: readonly (readonly [Point, Point, Point])[] = [
+  [pt(475, 355), pt(555, 215), pt(638, 355)],
+  [pt(530, 355), pt(610, 245), pt(705, 355)],
+];
+
+function slopeY([left, top, right]: readonly [Point, Point, Point], x: number): number {
+  if (x <= left.x || x >= right.x) return Infinity;
+  const [a, b] = x <= top.x ? [left, top] : [top, right];
+  return a.y + ((b.y - a.y) * (x - a.x)) / (b.x - a.x);
+}
+
+/** The top of the land at x (the plain or a mountain slope, whichever is higher); Infinity over the sea. */
+export function terrainY(x: number): number {
+  if (x < SHORE_X) return Infinity;
+  return Math.min(yAtX(LAND_TOP, x), ...MOUNTAINS.map((m) => slopeY(m, x)));
+}
+
+/** The inland lake of the land cycle, in a hollow behind the mountains: its flat top at the land's edge. */
+export const INLAND_LAKE = { cx: 805, cy: yAtX(LAND_TOP, 805) + 9, rx: 50, ry: 9 } as const;
+
+/** Runoff is drawn this far above the ground it runs over (half its stroke). */
+export const RUNOFF_LIFT = 3;
+
+/** Water running over the land from `fromX` to `toX`, following the terrain, then on to `end`. */
+function overland(fromX: number, toX: number, end: Point): SegmentPath {
+  const step = toX < fromX ? -8 : 8;
+  const xs: number[] = [];
+  for (let x = fromX + step; step < 0 ? x > toX : x < toX; x += step) xs.push(x);
+  const on = (x: number) => pt(x, terrainY(x) - RUNOFF_LIFT);
+  return { from: on(fromX), segments: [...xs.map((x) => ({ kind: 'line', to: on(x) }) as const), { kind: 'line', to: on(toX) }, { kind: 'line', to: end }] };
+}
 
 export type FlowKey =
   | 'seaEvap'
@@ -201,15 +254,17 @@ const c = (x1: number, y1: number, x2: number, y2: number, x: number, y: number)
 type FlowShape = Omit<Flow, 'active'>;
 
 const SEA_EVAP: FlowShape = { key: 'seaEvap', label: '海洋蒸发', colour: '#0284c7', kind: 'rise', path: { from: pt(155, 365), segments: [c(150, 310, 175, 265, 218, 226)] } };
-const VAPOR: FlowShape = { key: 'vaporTransport', label: '水汽输送', colour: '#f8fafc', kind: 'across', path: { from: pt(240, 162), segments: [c(360, 92, 500, 92, 632, 148)] } };
-const LAND_RAIN: FlowShape = { key: 'landRain', label: '陆地降水', colour: '#2563eb', kind: 'fall', path: { from: pt(622, 178), segments: [c(605, 228, 588, 275, 572, 326)] } };
+// The vapour arrives at the land cloud's edge, its head in clear sky.
+const VAPOR: FlowShape = { key: 'vaporTransport', label: '水汽输送', colour: '#f8fafc', kind: 'across', path: { from: pt(240, 162), segments: [c(320, 100, 410, 96, 460, 148)] } };
+const LAND_RAIN: FlowShape = { key: 'landRain', label: '陆地降水', colour: '#2563eb', kind: 'fall', path: { from: pt(560, 182), segments: [c(552, 215, 540, 240, 528, 268)] } };
 const SEA_RAIN: FlowShape = { key: 'seaRain', label: '海上降水', colour: '#2563eb', kind: 'fall', path: { from: pt(285, 160), segments: [c(275, 220, 250, 280, 220, 345)] } };
 const TRANSPIRATION: FlowShape = { key: 'landEvap', label: '植物蒸腾', colour: '#16a34a', kind: 'rise', path: { from: pt(612, 355), segments: [c(610, 300, 630, 248, 670, 208)] } };
 const LAKE_EVAP: FlowShape = { key: 'lakeEvap', label: '湖泊蒸发', colour: '#0ea5e9', kind: 'rise', path: { from: pt(822, 332), segments: [c(830, 270, 790, 205, 700, 168)] } };
-const SEA_RUNOFF: FlowShape = { key: 'runoff', label: '地表径流', colour: '#06b6d4', kind: 'drain', path: { from: pt(650, 362), segments: [c(570, 382, 470, 380, 354, 365)] } };
+// Down the mountain's seaward slope and over the plain into the sea.
+const SEA_RUNOFF: FlowShape = { key: 'runoff', label: '地表径流', colour: '#06b6d4', kind: 'drain', path: overland(524, SHORE_X + 4, pt(340, 358)) };
 const SEA_GROUNDWATER: FlowShape = { key: 'groundwater', label: '地下径流', colour: '#075985', kind: 'seep', path: { from: pt(660, 430), segments: [c(560, 452, 452, 444, 330, 420)] } };
 // Inland, the water that runs off and seeps in stays on land: it feeds the lake behind the mountains.
-const LAKE_RUNOFF: FlowShape = { key: 'runoff', label: '短程径流', colour: '#06b6d4', kind: 'drain', path: { from: pt(662, 306), segments: [c(684, 338, 716, 352, 756, 345)] } };
+const LAKE_RUNOFF: FlowShape = { key: 'runoff', label: '短程径流', colour: '#06b6d4', kind: 'drain', path: overland(650, INLAND_LAKE.cx - INLAND_LAKE.rx + 6, pt(INLAND_LAKE.cx - INLAND_LAKE.rx + 20, INLAND_LAKE.cy - INLAND_LAKE.ry + 3)) };
 const LAKE_GROUNDWATER: FlowShape = { key: 'groundwater', label: '下渗补给', colour: '#075985', kind: 'seep', path: { from: pt(640, 372), segments: [c(680, 424, 750, 414, 782, 352)] } };
 
 const ACTIVE: Readonly<Record<CycleKey, readonly FlowKey[]>> = {
