@@ -12,6 +12,7 @@ const FIRST_PAGE_WAIT_MS = 1500;
  * loading message.
  */
 export function start(alsoWaitFor: Promise<unknown> = Promise.resolve()) {
+  markStarted();
   const root = createRoot(document.getElementById('root') as HTMLElement);
   const render = () =>
     root.render(
@@ -21,4 +22,11 @@ export function start(alsoWaitFor: Promise<unknown> = Promise.resolve()) {
     );
   const wait = new Promise((resolve) => window.setTimeout(resolve, FIRST_PAGE_WAIT_MS));
   Promise.race([Promise.all([preloadRoute(window.location.pathname), alsoWaitFor]), wait]).then(render, render);
+}
+
+/** Tells the old-browser notice in index.html that this browser runs the platform, and hides it if it was shown. */
+export function markStarted(doc: Document = document): void {
+  doc.documentElement.setAttribute('data-app', 'started');
+  const notice = doc.getElementById('browser-notice');
+  if (notice) notice.style.display = 'none';
 }
