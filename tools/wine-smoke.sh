@@ -135,6 +135,8 @@ all_checks=(
   "a left click on the icon opens the browser again"
   "a right click answered no keeps the program running and answering clicks"
   "a right click answered yes quits and closes the server"
+  "with the port held by another program it says so, opens no browser and exits non-zero"
+  "copied alone, without icon.ico, it shows the icon built into it"
 )
 
 echo "wine-smoke: $out/quarnel.exe under $(wine --version 2>/dev/null)"
@@ -169,6 +171,35 @@ wineserver -w 2>/dev/null
 
 poke() { (cd "$work" && timeout 60 wine tray-poke.exe "$@" >/dev/null 2>&1); }
 
+# ---- a start while another program holds the port: a message, no browser, a non-zero exit
+node -e 'require("net").createServer((s) => s.end("HTTP/1.0 200 OK\r\n\r\nanother program")).listen(Number(process.argv[1]), "127.0.0.1")' "$port" &
+holder_pid=$!
+if ! wait_for 20 port_in_use; then
+  check "${all_checks[10]}" "could not hold port $port for the check"
+else
+  (cd "$out" && exec timeout 60 wine quarnel.exe >"$work/taken.log" 2>&1) &
+  taken_pid=$!
+  poke answer port
+  answer_status=$?
+  wait "$taken_pid"
+  taken_status=$?
+  if [ "$answer_status" -ne 0 ]; then
+    check "${all_checks[10]}" "no port-taken message box was shown (tray-poke answer port: status $answer_status; log: $(tail -n 2 "$work/taken.log" | tr '\n' ' '))"
+  elif [ "$taken_status" -eq 0 ] || [ "$taken_status" -eq 124 ]; then
+    check "${all_checks[10]}" "the program ended with status $taken_status"
+  elif [ "$(opened_count)" -ne 0 ]; then
+    check "${all_checks[10]}" "the browser was opened on the other program's port"
+  elif ! grep -q "已被其他程序占用" "$work/taken.log"; then
+    check "${all_checks[10]}" "the log does not say why: $(tail -n 2 "$work/taken.log" | tr '\n' ' ')"
+  else
+    check "${all_checks[10]}" ""
+  fi
+fi
+kill "$holder_pid" 2>/dev/null
+wait "$holder_pid" 2>/dev/null
+wineserver -w 2>/dev/null
+wait_for 20 port_refused || give_up "port $port stayed held after the port check" "${all_checks[@]:0:10}" "${all_checks[11]}"
+
 # ---- first start, from the program's folder so that it finds icon.ico
 (cd "$out" && exec wine quarnel.exe >"$work/first.log" 2>&1) &
 first_pid=$!
@@ -178,7 +209,7 @@ if ! wait_for 120 serves_client; then
   grep -q "HTTP 服务启动失败" "$work/first.log" 2>/dev/null &&
     reason="the program could not listen on $port (taken by another process?): $(tail -n 1 "$work/first.log")"
   running "$first_pid" || reason="$reason; the program ended: $(tail -n 3 "$work/first.log" | tr '\n' ' ')"
-  give_up "$reason" "${all_checks[@]}"
+  give_up "$reason" "${all_checks[@]:0:10}" "${all_checks[11]}"
 fi
 content_type=$(header "$work/platform.headers" Content-Type)
 if [ "$content_type" = "text/html; charset=utf-8" ]; then
@@ -293,6 +324,25 @@ else
   else
     check "${all_checks[9]}" ""
   fi
+fi
+
+# ---- copied alone into an empty folder and started there: the icon comes from the program itself
+mkdir -p "$work/alone"
+cp "$out/quarnel.exe" "$work/alone/"
+(cd "$work/alone" && exec wine quarnel.exe >"$work/alone.log" 2>&1) &
+first_pid=$!
+if ! wait_for 120 serves_client; then
+  check "${all_checks[11]}" "the copy did not serve the client within 120 s: $(tail -n 2 "$work/alone.log" | tr '\n' ' ')"
+else
+  if grep -q "未找到程序图标" "$work/alone.log"; then
+    check "${all_checks[11]}" "it fell back to the system icon: $(grep "未找到程序图标" "$work/alone.log" | head -n 1)"
+  else
+    check "${all_checks[11]}" ""
+  fi
+  poke right
+  poke answer yes
+  wait_for 60 not_running "$first_pid" && wait "$first_pid"
+  first_pid=
 fi
 
 finish

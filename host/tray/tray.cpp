@@ -96,6 +96,7 @@ HICON loadTrayIcon()
     const HANDLE built = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconResourceId), IMAGE_ICON, 0, 0,
                                     LR_DEFAULTSIZE);
     if (built) return reinterpret_cast<HICON>(built);
+    app::logLine(std::cerr, "未找到程序图标（icon.ico），通知区域显示系统默认图标");
     return LoadIconW(nullptr, MAKEINTRESOURCEW(applicationIconId));
 }
 

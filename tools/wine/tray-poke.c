@@ -3,18 +3,24 @@
  *   tray-poke left | right | close   post the icon's left or right click, or WM_CLOSE
  *   tray-poke answer yes | no        wait for the exit question, answer it and
  *                                    wait until it is gone
+ *   tray-poke answer port            the same for the port-taken message (OK)
  * Exit status: 0 done, 1 usage, 2 no tray window, 3 posting failed,
- * 4 no exit question within 30 s, 5 the question's text is not the expected one,
+ * 4 no message box within 30 s, 5 its text is not the expected one,
  * 6 the question still shown 30 s after the answer. */
 #include <windows.h>
+#include <wchar.h>
 
 static const wchar_t caption[] = L"澜澜地理仿真平台";
 static const wchar_t question[] = L"确认退出程序？";
+static const wchar_t portTaken[] = L"已被其他程序占用";
+static const wchar_t* expected = question;
 
+/* The box's text: the exit question exactly, or a text holding the port-taken sentence. */
 static BOOL CALLBACK findQuestion(HWND child, LPARAM found)
 {
-    wchar_t text[64];
-    if (GetWindowTextW(child, text, 64) > 0 && lstrcmpW(text, question) == 0) {
+    wchar_t text[1024];
+    if (GetWindowTextW(child, text, 1024) > 0 &&
+        (expected == question ? lstrcmpW(text, question) == 0 : wcsstr(text, expected) != NULL)) {
         *(BOOL*)found = TRUE;
         return FALSE;
     }
@@ -59,6 +65,10 @@ int main(int argc, char** argv)
     if (argc == 3 && lstrcmpA(argv[1], "answer") == 0) {
         if (lstrcmpA(argv[2], "yes") == 0) return answer(IDYES);
         if (lstrcmpA(argv[2], "no") == 0) return answer(IDNO);
+        if (lstrcmpA(argv[2], "port") == 0) {
+            expected = portTaken;
+            return answer(IDOK);
+        }
         return 1;
     }
     if (argc != 2) return 1;
