@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { fireEvent, render, screen } from '@testing-library/react';
 import AgricultureLocationSimulation from './AgricultureLocationSimulation';
-import { FACTOR_DISCS, FIELD } from './model';
+import { CLOUD, FACTOR_DISCS, FIELD, RAIN, RAIN_FALL, SUN } from './model';
 
 describe('AgricultureLocationSimulation', () => {
   it('shows the four natural factors first and the five socio-economic ones on switching', () => {
@@ -19,5 +19,24 @@ describe('AgricultureLocationSimulation', () => {
       const onVerticalEdge = x2 === FIELD.x || x2 === FIELD.x + FIELD.width;
       expect(onVerticalEdge && y2 >= FIELD.y && y2 <= FIELD.y + FIELD.height, d.label).toBe(true);
     }
+  });
+
+  it('keeps the sun and the rain clear of the factor discs, their lines and the field', () => {
+    // Distance from point p to segment ab.
+    const toSegment = (px: number, py: number, [ax, ay, bx, by]: readonly number[]) => {
+      const t = Math.max(0, Math.min(1, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)));
+      return Math.hypot(px - (ax + t * (bx - ax)), py - (ay + t * (by - ay)));
+    };
+    for (const d of FACTOR_DISCS) {
+      expect(Math.hypot(SUN.x - d.x, SUN.y - d.y), d.label).toBeGreaterThan(SUN.r + d.r);
+      expect(toSegment(SUN.x, SUN.y, d.line), d.label).toBeGreaterThan(SUN.r);
+      expect(Math.abs(CLOUD.x - d.x), d.label).toBeGreaterThan(CLOUD.width / 2 + d.r);
+      for (const l of RAIN) {
+        // The streak over the whole of its fall.
+        for (const y of [l.y1, l.y2 + RAIN_FALL]) expect(toSegment(l.x1, y, d.line), d.label).toBeGreaterThan(3);
+      }
+    }
+    expect(SUN.y + SUN.r).toBeLessThan(FIELD.y);
+    for (const l of RAIN) expect(l.y2 + RAIN_FALL).toBeLessThan(FIELD.y);
   });
 });

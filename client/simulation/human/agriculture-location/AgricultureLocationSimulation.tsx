@@ -1,34 +1,38 @@
 import { memo, useState } from 'react';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
-import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
+import { TopicPanel } from '../../shared/TopicPanels';
 import { FlowingDashes, Pulse } from '../../shared/lab';
-import { AGRICULTURE_FRAME, FACTOR_DISCS, FACTOR_GROUPS, FIELD, REGION_TYPES, groupItems, type GroupKey } from './model';
+import { AGRICULTURE_FRAME, CLOUD, FACTOR_DISCS, FACTOR_GROUPS, FIELD, RAIN, RAIN_FALL, REGION_TYPES, SUN, groupItems, type GroupKey } from './model';
+
+// A phone shows the 600-wide scene at about half size: its labels are set larger there.
+const PHONE_LABEL = 'max-sm:text-[22px]';
 
 /** The scene does not change with the selection, so it renders once. */
 const FieldScene = memo(function FieldScene() {
   return (
     <div className="flex min-h-[280px] items-center justify-center rounded-3xl border border-emerald-300 bg-gradient-to-br from-sky-100 via-emerald-50 to-lime-100 p-3 shadow-inner">
       <svg viewBox="0 0 600 250" className="w-full max-w-3xl" role="img" aria-label="农业区位因素示意图">
-        <circle cx={72} cy={42} r={24} fill="#facc15" opacity={0.8} />
-        {Array.from({ length: 10 }, (_, r) => (
-          <line key={r} x1={64 + 18 * r} y1={58} x2={58 + 18 * r} y2={76} stroke="#38bdf8" strokeWidth={2} opacity={0.55}>
-            <Pulse attr="y1" from={58} to={88} dur={1.4} begin={0.12 * r} />
-            <Pulse attr="y2" from={76} to={106} dur={1.4} begin={0.12 * r} />
+        <circle cx={SUN.x} cy={SUN.y} r={SUN.r} fill="#facc15" />
+        <ellipse cx={CLOUD.x} cy={CLOUD.y} rx={CLOUD.width / 2} ry={CLOUD.height / 2} fill="#94a3b8" />
+        {RAIN.map((l, r) => (
+          <line key={r} x1={l.x1} y1={l.y1} x2={l.x2} y2={l.y2} stroke="#0284c7" strokeWidth={2} opacity={0.7}>
+            <Pulse attr="y1" from={l.y1} to={l.y1 + RAIN_FALL} dur={1.4} begin={0.2 * r} />
+            <Pulse attr="y2" from={l.y2} to={l.y2 + RAIN_FALL} dur={1.4} begin={0.2 * r} />
           </line>
         ))}
         <rect x={FIELD.x} y={FIELD.y} width={FIELD.width} height={FIELD.height} rx={18} fill="#22c55e" />
         {[0, 1, 2, 3, 4].map((k) => (
           <line key={k} x1={FIELD.x + 16} y1={FIELD.y + 20 + 20 * k} x2={FIELD.x + FIELD.width - 16} y2={FIELD.y + 20 + 20 * k} stroke="#bbf7d0" strokeWidth={2} />
         ))}
-        <text x={300} y={166} fontSize={16} fontWeight={700} fill="#064e3b" textAnchor="middle">
+        <text x={300} y={166} fontSize={16} fontWeight={700} fill="#064e3b" textAnchor="middle" className="max-sm:text-[24px]">
           农业生产
         </text>
         {FACTOR_DISCS.map((d) => (
           <g key={d.label}>
             <FlowingDashes d={`M${d.line[0]} ${d.line[1]} L${d.line[2]} ${d.line[3]}`} dash={[7, 6]} from={26} dur={1} stroke={d.color} strokeWidth={2} />
-            <circle cx={d.x} cy={d.y} r={d.r} fill={d.color} opacity={0.8} />
-            <text x={d.x} y={d.y + 4} fontSize={10} fill="#ffffff" textAnchor="middle">
+            <circle cx={d.x} cy={d.y} r={d.r} fill={d.color} />
+            <text x={d.x} y={d.y + 4} fontSize={12} fontWeight={700} fill={d.ink} textAnchor="middle" className={PHONE_LABEL}>
               {d.label}
             </text>
           </g>
@@ -68,7 +72,6 @@ function AgricultureScene() {
           ))}
         </div>
       </TopicPanel>
-      <AccentBullets items={AGRICULTURE_FRAME.facts ?? []} />
     </>
   );
 }

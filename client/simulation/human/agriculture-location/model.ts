@@ -53,20 +53,36 @@ export interface FactorDisc {
   y: number;
   r: number;
   color: string;
+  /** Label colour on the disc, 4.5 : 1 or better. */
+  ink: string;
   line: readonly [number, number, number, number];
 }
 
 /** Each disc's line starts on its rim and ends on the field's edge. */
 export const FACTOR_DISCS: readonly FactorDisc[] = [
-  { label: '气候', x: 50, y: 50, r: 30, color: '#fbbf24', line: [80, 50, 200, 130] },
-  { label: '地形', x: 50, y: 150, r: 25, color: '#6b7280', line: [75, 150, 200, 160] },
-  { label: '土壤', x: 100, y: 220, r: 25, color: '#854d0e', line: [125, 220, 200, 200] },
-  { label: '市场', x: 550, y: 50, r: 30, color: '#3b82f6', line: [520, 50, 400, 130] },
-  { label: '交通', x: 550, y: 130, r: 25, color: '#ef4444', line: [525, 130, 400, 160] },
-  { label: '技术', x: 520, y: 210, r: 25, color: '#8b5cf6', line: [495, 210, 400, 190] },
+  { label: '气候', x: 50, y: 50, r: 30, color: '#fbbf24', ink: '#422006', line: [80, 50, 200, 130] },
+  { label: '地形', x: 50, y: 150, r: 25, color: '#4b5563', ink: '#ffffff', line: [75, 150, 200, 160] },
+  { label: '土壤', x: 100, y: 220, r: 25, color: '#854d0e', ink: '#ffffff', line: [125, 220, 200, 200] },
+  { label: '市场', x: 550, y: 50, r: 30, color: '#2563eb', ink: '#ffffff', line: [520, 50, 400, 130] },
+  { label: '交通', x: 550, y: 130, r: 25, color: '#dc2626', ink: '#ffffff', line: [525, 130, 400, 160] },
+  { label: '技术', x: 520, y: 210, r: 25, color: '#7c3aed', ink: '#ffffff', line: [495, 210, 400, 190] },
 ];
 
 export const FIELD = { x: 200, y: 100, width: 200, height: 120 } as const;
+
+/** Sun and rain cloud above the field, clear of the factor discs and their lines. */
+export const SUN = { x: 250, y: 44, r: 20 } as const;
+export const CLOUD = { x: 352, y: 34, width: 64, height: 22 } as const;
+
+/** Rain streaks from the cloud's base toward the field's top edge. */
+export const RAIN: readonly { x1: number; y1: number; x2: number; y2: number }[] = Array.from({ length: 5 }, (_, r) => ({
+  x1: CLOUD.x - 22 + 11 * r,
+  y1: CLOUD.y + CLOUD.height / 2 + 4,
+  x2: CLOUD.x - 26 + 11 * r,
+  y2: CLOUD.y + CLOUD.height / 2 + 20,
+}));
+/** How far the streaks fall while they run (scene units). */
+export const RAIN_FALL = 22;
 
 export function groupItems(key: GroupKey): readonly FactorItem[] {
   return (FACTOR_GROUPS.find((g) => g.key === key) ?? FACTOR_GROUPS[0]).items;

@@ -1,9 +1,11 @@
 import { memo, useState } from 'react';
 import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
-import { AccentBullets } from '../../shared/TopicPanels';
 import { FlowingDashes, Particles, Pulse } from '../../shared/lab';
-import { FACTORY, INDUSTRY_FRAME, ORIENTATIONS, arrowHead, orientation, type OrientationKey } from './model';
+import { FACTORY, FACTORY_LABEL_DY, INDUSTRY_FRAME, NODE_R, ORIENTATIONS, OTHER_FACTORS, arrowHead, orientation, type OrientationKey } from './model';
+
+// A phone shows the 600-wide scene at about half size: its labels are set larger there.
+const PHONE_LABEL = 'max-sm:text-[21px]';
 
 const Factory = memo(function Factory() {
   return (
@@ -17,7 +19,7 @@ const Factory = memo(function Factory() {
         <Pulse attr="d" from="M27 -72 C21 -86 35 -92 27 -106" to="M27 -72 C35 -86 19 -94 31 -108" dur={2.3} />
       </path>
       <rect x={-60} y={-40} width={120} height={80} rx={12} fill="#334155" />
-      <text y={62} fontSize={14} fontWeight={700} fill="#e0f2fe" textAnchor="middle">
+      <text y={FACTORY_LABEL_DY} fontSize={15} fontWeight={700} fill="#e0f2fe" textAnchor="middle" className="max-sm:text-[23px]">
         工业生产
       </text>
     </g>
@@ -34,9 +36,6 @@ function IndustryScene() {
     <>
       <div className="flex min-h-[280px] items-center justify-center rounded-3xl border border-cyan-500/40 bg-gradient-to-br from-slate-900 via-zinc-900 to-cyan-950 p-3 shadow-lg">
         <svg viewBox="0 0 600 250" className="w-full max-w-3xl" role="img" aria-label={`${current.name}：${current.factor}`}>
-          <text x={300} y={30} fontSize={10} fill="#cbd5e1" opacity={0.5} textAnchor="middle">
-            交通、能源、政策、环境...
-          </text>
           {ORIENTATIONS.map((o) => {
             const on = o.key === selected;
             return (
@@ -50,14 +49,17 @@ function IndustryScene() {
                   strokeWidth={on ? 4 : 2}
                 />
                 <polygon points={arrowHead(o.arrow)} fill="#67e8f9" />
-                <circle cx={o.node.x} cy={o.node.y} r={35} fill={o.color} opacity={on ? 1 : 0.4} />
-                <text x={o.node.x} y={o.node.y + 4} fontSize={11} fill="#ffffff" textAnchor="middle">
+                <circle cx={o.node.x} cy={o.node.y} r={NODE_R} fill={o.color} opacity={on ? 1 : 0.55} />
+                <text x={o.node.x} y={o.node.y + 5} fontSize={13} fontWeight={700} fill="#ffffff" textAnchor="middle" className={PHONE_LABEL}>
                   {o.factor}
                 </text>
               </g>
             );
           })}
           <Factory />
+          <text x={OTHER_FACTORS.x} y={OTHER_FACTORS.y} fontSize={13} fill="#cbd5e1" textAnchor="middle" className={PHONE_LABEL}>
+            {OTHER_FACTORS.text}
+          </text>
           <Particles path={path} count={8} dur={3} delay={0.18} radius={4} fill="#f8fafc" />
         </svg>
       </div>
@@ -93,7 +95,6 @@ function IndustryScene() {
           </div>
         </div>
       </div>
-      <AccentBullets items={INDUSTRY_FRAME.facts ?? []} />
     </>
   );
 }

@@ -28,6 +28,14 @@ export interface Orientation {
 
 export const FACTORY: Point = { x: 300, y: 125 };
 
+/** The factory's smoke rises to this height above its centre (scene units, the plumes' tops). */
+export const SMOKE_RISE = 110;
+/** Baseline of the factory's own label, below its body. */
+export const FACTORY_LABEL_DY = 62;
+/** The other factors' line, across the foot of the scene, clear of the smoke above the factory. */
+export const OTHER_FACTORS = { text: '其他因素：交通、能源、政策、环境等', x: 300, y: 243 } as const;
+export const NODE_R = 35;
+
 export const ORIENTATIONS: readonly Orientation[] = [
   { key: 'raw', name: '原料导向型', factor: '原料', examples: '钢铁、制糖、水产加工', reason: '原料不便运输或运输成本高', node: { x: 80, y: 60 }, color: '#854d0e', arrow: { from: { x: 115, y: 60 }, to: { x: 240, y: 100 } } },
   { key: 'market', name: '市场导向型', factor: '市场', examples: '啤酒、家具、印刷', reason: '产品不便运输或需要快速响应市场', node: { x: 520, y: 60 }, color: '#3b82f6', arrow: { from: { x: 485, y: 60 }, to: { x: 360, y: 100 } } },
