@@ -5,6 +5,7 @@ import { useSvgIds } from '../../shared/useSvgIds';
 import {
   CONTOUR_FRAME,
   DEFAULT_TERRAIN,
+  DENSITY_RULE,
   ELEVATION_MARKS,
   MAP,
   PROFILE_AXES,
@@ -15,6 +16,7 @@ import {
   SUMMIT,
   TERRAIN_SLIDERS,
   contourDensity,
+  contourLabels,
   contourPath,
   contours,
   elevationGrid,
@@ -26,7 +28,9 @@ import {
   streamCrossing,
   streamWidth,
   terrain,
+  valleyShown,
   type Contour,
+  type ContourLabel,
   type ProfilePoint,
   type TerrainParamKey,
   type TerrainParams,
@@ -49,6 +53,8 @@ function ContourProfileScene() {
   const lines = useMemo(() => contours(grid, contourInterval), [grid, contourInterval]);
   const profile = useMemo(() => sectionProfile(lines, SECTION_A, SECTION_B, ground), [lines, ground]);
   const summitHeight = Math.round(ground(SUMMIT));
+  const labels = useMemo(() => contourLabels(lines), [lines]);
+  const valley = valleyShown(relief, valleyIncision);
 
   const setParam = useCallback((key: TerrainParamKey, value: number) => setParams((p) => ({ ...p, [key]: value })), []);
 
@@ -72,10 +78,11 @@ function ContourProfileScene() {
             <ContourLines lines={lines} />
             <path d={STREAM_PATH} fill="none" stroke="#0284c7" strokeWidth={streamWidth(valleyIncision)} strokeLinecap="round" opacity={0.72} />
           </g>
-          <MapMarks summitHeight={summitHeight} interval={contourInterval} />
-          <ProfilePanel profile={profile} />
+          <ContourValues labels={labels} />
+          <MapMarks summitHeight={summitHeight} interval={contourInterval} valley={valley} />
+          <ProfilePanel profile={profile} valley={valley} />
           <text x={60} y={466} fontSize={15} fill="#334155">
-            读图要点：等高线密集坡陡，山谷处等高线向高处弯曲，山脊向低处弯曲。
+            读图要点：{DENSITY_RULE}；山谷处等高线向高处弯曲，山脊向低处弯曲。
           </text>
         </svg>
       </div>
@@ -100,7 +107,7 @@ function ContourProfileScene() {
             {contourDensity(params)}
             <span className="info-card-unit">/100</span>
           </span>
-          <span className="text-xs text-[var(--text-tertiary)]">密度越高，坡度越陡。</span>
+          <span className="text-xs text-[var(--text-tertiary)]">{DENSITY_RULE}。</span>
         </div>
       </div>
     </>
@@ -117,7 +124,20 @@ const ContourLines = memo(function ContourLines({ lines }: { lines: readonly Con
   );
 });
 
-const MapMarks = memo(function MapMarks({ summitHeight, interval }: { summitHeight: number; interval: number }) {
+/** Contour values on their lines, on a white halo so the line does not cut through the digits. */
+const ContourValues = memo(function ContourValues({ labels }: { labels: readonly ContourLabel[] }) {
+  return (
+    <g fontSize={12} fontWeight={700} fill="#3f6212" textAnchor="middle" stroke="#ffffff" strokeWidth={4} paintOrder="stroke" data-contour-labels={labels.length}>
+      {labels.map((l) => (
+        <text key={l.level} x={l.at.x} y={l.at.y + 4}>
+          {l.level}
+        </text>
+      ))}
+    </g>
+  );
+});
+
+const MapMarks = memo(function MapMarks({ summitHeight, interval, valley }: { summitHeight: number; interval: number; valley: boolean }) {
   return (
     <g>
       <line x1={SECTION_A.x} y1={SECTION_A.y} x2={SECTION_B.x} y2={SECTION_B.y} stroke="#dc2626" strokeWidth={4} strokeDasharray="9 7" />
@@ -137,21 +157,23 @@ const MapMarks = memo(function MapMarks({ summitHeight, interval }: { summitHeig
       <text x={SUMMIT.x + 10} y={SUMMIT.y + 5} fontSize={13} fill="#334155">
         山顶 {summitHeight}m
       </text>
-      <text x={344} y={122} fontSize={13} fontWeight={700} fill="#0284c7">
-        谷地
-      </text>
+      {valley ? (
+        <text x={344} y={122} fontSize={13} fontWeight={700} fill="#0284c7">
+          谷地
+        </text>
+      ) : null}
       <text x={60} y={414} fontSize={12} fill="#475569">
         等高距 {interval} m
       </text>
       <line x1={300} y1={410} x2={400} y2={410} stroke="#334155" strokeWidth={2} />
-      <text x={350} y={404} textAnchor="middle" fontSize={11} fill="#334155">
+      <text x={350} y={404} textAnchor="middle" fontSize={12} fill="#334155">
         500 m
       </text>
     </g>
   );
 });
 
-const ProfilePanel = memo(function ProfilePanel({ profile }: { profile: readonly ProfilePoint[] }) {
+const ProfilePanel = memo(function ProfilePanel({ profile, valley }: { profile: readonly ProfilePoint[]; valley: boolean }) {
   const { left, right, top, bottom } = PROFILE_AXES;
   const crossings = profile.filter((p) => p.kind === 'crossing');
   return (
@@ -167,12 +189,12 @@ const ProfilePanel = memo(function ProfilePanel({ profile }: { profile: readonly
       {ELEVATION_MARKS.map((m) => (
         <g key={m}>
           <line x1={left - 5} y1={profileY(m)} x2={left} y2={profileY(m)} stroke="#94a3b8" strokeWidth={2} />
-          <text x={left - 8} y={profileY(m) + 4} textAnchor="end" fontSize={11} fill="#64748b">
+          <text x={left - 8} y={profileY(m) + 4} textAnchor="end" fontSize={12} fill="#475569">
             {m}
           </text>
         </g>
       ))}
-      <text x={left - 8} y={top - 6} textAnchor="end" fontSize={11} fill="#64748b">
+      <text x={left - 8} y={top - 6} textAnchor="end" fontSize={12} fill="#475569">
         海拔/m
       </text>
       <text x={left} y={386} fontSize={14} fontWeight={800} fill="#991b1b">
@@ -181,13 +203,13 @@ const ProfilePanel = memo(function ProfilePanel({ profile }: { profile: readonly
       <text x={812} y={386} fontSize={14} fontWeight={800} fill="#991b1b">
         B
       </text>
-      <text x={(left + right) / 2} y={386} textAnchor="middle" fontSize={11} fill="#64748b">
+      <text x={(left + right) / 2} y={386} textAnchor="middle" fontSize={12} fill="#475569">
         A-B 长 {SECTION_METRES} m
       </text>
       <text x={right} y={top + 4} textAnchor="end" fontSize={12} fill="#475569">
         {exaggerationText()}
       </text>
-      {STREAM_AT !== null ? (
+      {valley && STREAM_AT !== null ? (
         <g>
           <line x1={profileX(STREAM_AT)} y1={top + 14} x2={profileX(STREAM_AT)} y2={bottom} stroke="#0284c7" strokeWidth={1.5} strokeDasharray="4 4" />
           <text x={profileX(STREAM_AT)} y={top + 30} textAnchor="middle" fontSize={12} fontWeight={700} fill="#0284c7">

@@ -8,6 +8,7 @@ import {
   STREAM_LINE,
   SUMMIT,
   contourDensity,
+  contourLabels,
   contourLevels,
   contourLines,
   contours,
@@ -18,6 +19,8 @@ import {
   streamCrossing,
   streamWidth,
   terrain,
+  valleyCutAtSection,
+  valleyShown,
   verticalExaggeration,
   type Contour,
   type Elevation,
@@ -163,4 +166,46 @@ const GRID_TOLERANCE = 4;
 
 it('states how much the profile is stretched upward', () => {
   expect(verticalExaggeration()).toBeCloseTo(2, 1);
+});
+
+describe('reading aids', () => {
+  it('names the valley only where the stream has cut one into the section', () => {
+    expect(valleyShown(DEFAULT_TERRAIN.relief, DEFAULT_TERRAIN.valleyIncision)).toBe(true);
+    for (const relief of [20, 60, 100]) {
+      expect(valleyShown(relief, 0)).toBe(false);
+      let shown = false;
+      for (let incision = 0; incision <= 100; incision += 5) {
+        // Deeper incision never takes a named valley away.
+        if (shown) expect(valleyShown(relief, incision)).toBe(true);
+        shown = valleyShown(relief, incision);
+        if (shown) {
+          // Where it is named, the ground at the stream lies below the uncut hillside there.
+          expect(valleyCutAtSection(relief, incision)).toBeGreaterThan(0);
+          // …and below the section's ground just up- and downhill of it.
+          const ground = terrain(relief, incision);
+          const stream = streamCrossing(SECTION_A, SECTION_B)!;
+          const e = (d: number) => ground({ x: SECTION_A.x + d, y: SECTION_A.y });
+          expect(e(stream)).toBeLessThan(e(stream - 28));
+          expect(e(stream)).toBeLessThan(e(stream + 28));
+        }
+      }
+    }
+  });
+
+  it.each([20, 40, 100])('writes contour values on their own lines, none crowding another (interval %d m)', (interval) => {
+    const ground = terrain(DEFAULT_TERRAIN.relief, DEFAULT_TERRAIN.valleyIncision);
+    const lines = contours(elevationGrid(ground), interval);
+    const labels = contourLabels(lines);
+    expect(labels.length).toBeGreaterThanOrEqual(Math.min(3, lines.length));
+    for (const l of labels) {
+      expect(l.level % interval).toBe(0);
+      // The label sits on its line: the ground there stands at the line's level (within the grid's error).
+      expect(Math.abs(ground(l.at) - l.level)).toBeLessThan(Math.max(4, 0.15 * interval));
+      expect(l.at.x).toBeGreaterThan(MAP.x);
+      expect(l.at.y).toBeLessThan(MAP.y + MAP.height - 30);
+    }
+    for (let i = 1; i < labels.length; i += 1) {
+      expect(Math.hypot(labels[i].at.x - labels[i - 1].at.x, labels[i].at.y - labels[i - 1].at.y)).toBeGreaterThanOrEqual(15.9);
+    }
+  });
 });

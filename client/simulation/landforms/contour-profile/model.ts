@@ -6,7 +6,7 @@ export const CONTOUR_FRAME: FrameTexts = {
   title: '等高线与地形剖面',
   description: '通过调节地势起伏、等高距和谷地切割，理解等高线疏密与坡度的关系',
   keywords: ['等高线', '地形剖面', '坡度', '山谷', '山脊'],
-  facts: ['等高线密集坡陡，稀疏坡缓', '山谷处等高线向高处弯曲，山脊向低处弯曲', '等高距越小，地形表达越详细'],
+  facts: ['等高距相同时，等高线密集处坡陡，稀疏处坡缓', '山谷处等高线向高处弯曲，山脊向低处弯曲', '等高距越小，地形表达越详细'],
   tip: '调节参数观察等高线密度和剖面形态的变化',
 };
 
@@ -473,4 +473,95 @@ export const SECTION_METRES = SECTION_LENGTH * METRES_PER_UNIT;
 
 export function contourPath(lines: readonly Point[][]): string {
   return lines.map((line) => polylinePath(line)).join(' ');
+}
+
+// ---- Reading aids ----
+
+/** The rule the density readout states: it holds only between maps of the same interval. */
+export const DENSITY_RULE = '等高距相同时，等高线越密，坡度越陡';
+
+/** Where the stream crosses A–B, on the map. */
+export function streamCrossingPoint(a: Point = SECTION_A, b: Point = SECTION_B): Point | null {
+  const d = streamCrossing(a, b);
+  if (d === null) return null;
+  const length = Math.hypot(b.x - a.x, b.y - a.y);
+  return { x: a.x + ((b.x - a.x) * d) / length, y: a.y + ((b.y - a.y) * d) / length };
+}
+
+/** How deep the stream has cut below the uncut hillside where it crosses A–B, in metres. */
+export function valleyCutAtSection(relief: number, incision: number): number {
+  const p = streamCrossingPoint();
+  if (p === null) return 0;
+  return terrain(relief, 0)(p) - terrain(relief, incision)(p);
+}
+
+/**
+ * A valley is named only where the section's ground has a low at the stream:
+ * lower, by TURN_PROMINENCE, than the ground on both sides within the
+ * valley's width. A shallow cut into a slope leaves none.
+ */
+export function valleyShown(relief: number, incision: number): boolean {
+  const at = streamCrossing(SECTION_A, SECTION_B);
+  if (at === null || valleyCutAtSection(relief, incision) <= 0) return false;
+  const ground = terrain(relief, incision);
+  const length = SECTION_B.x - SECTION_A.x;
+  const e = (d: number) => ground({ x: SECTION_A.x + ((SECTION_B.x - SECTION_A.x) * d) / length, y: SECTION_A.y + ((SECTION_B.y - SECTION_A.y) * d) / length });
+  let low = e(at);
+  let lowAt = at;
+  for (let d = at - VALLEY_HALF_WIDTH; d <= at + VALLEY_HALF_WIDTH; d += 1) {
+    if (e(d) < low) {
+      low = e(d);
+      lowAt = d;
+    }
+  }
+  let left = -Infinity;
+  let right = -Infinity;
+  for (let d = at - VALLEY_HALF_WIDTH; d <= at + VALLEY_HALF_WIDTH; d += 1) {
+    if (d < lowAt) left = Math.max(left, e(d));
+    if (d > lowAt) right = Math.max(right, e(d));
+  }
+  return Math.min(left, right) - low >= TURN_PROMINENCE;
+}
+
+export interface ContourLabel {
+  level: number;
+  at: Point;
+}
+
+/** Labels closer than this along their ray would overlap. */
+const LABEL_GAP = 16;
+/** The labels run down the hill's south-western flank, clear of the stream and of A–B. */
+const LABEL_RAY: Point = { x: -0.5, y: Math.sqrt(3) / 2 };
+
+/**
+ * Contour values written on their lines: where each line crosses a ray from
+ * the summit down the quiet flank, skipping a line whose label would crowd the
+ * one before it.
+ */
+export function contourLabels(lines: readonly Contour[], from: Point = SUMMIT, ray: Point = LABEL_RAY, reach = 260): ContourLabel[] {
+  const to = { x: from.x + ray.x * reach, y: from.y + ray.y * reach };
+  const hits: { level: number; t: number }[] = [];
+  for (const contour of lines) {
+    let best: number | null = null;
+    for (const line of contour.lines) {
+      for (let i = 1; i < line.length; i += 1) {
+        const t = segmentHit(from, to, line[i - 1], line[i]);
+        if (t !== null && (best === null || t < best)) best = t;
+      }
+    }
+    if (best !== null) hits.push({ level: contour.level, t: best });
+  }
+  hits.sort((p, q) => p.t - q.t);
+  const labels: ContourLabel[] = [];
+  let lastT = -Infinity;
+  for (const h of hits) {
+    if ((h.t - lastT) * reach < LABEL_GAP) continue;
+    const at = { x: from.x + (to.x - from.x) * h.t, y: from.y + (to.y - from.y) * h.t };
+    // Only where the label still lies inside the map panel.
+    // Only inside the map panel, clear of the interval note and the scale bar along its foot.
+    if (at.x < MAP.x + 14 || at.y > MAP.y + MAP.height - 40) continue;
+    labels.push({ level: h.level, at });
+    lastT = h.t;
+  }
+  return labels;
 }
