@@ -162,9 +162,27 @@
     return -angle;
   }
 
-  /** Radius of the tide-water outline at angle theta (counted like the Moon's) for Moon angle mu. */
+  /** Radius of the drawn Earth in the space scene. */
+  var EARTH_R = 82;
+  /** Mean depth of the drawn tide water and its three terms: lunar tide, solar tide (about 0.46 of it), a small ripple. */
+  var TIDE_DEPTH = 34;
+  var LUNAR_TIDE = 19;
+  var SOLAR_TIDE = 8.5;
+  var TIDE_RIPPLE = 1.5;
+
+  /**
+   * Radius of the tide-water outline at angle theta (counted like the Moon's)
+   * for Moon angle mu. The water's mean depth exceeds the sum of the three
+   * terms, so even the low water at spring tide stays outside the Earth.
+   */
   function tideRadius(theta, mu) {
-    return 100 + 28 * Math.cos(2 * (theta - mu)) + 13 * Math.cos(2 * (theta - SUN_ANGLE)) + 2.5 * Math.sin(9 * theta + mu);
+    return (
+      EARTH_R +
+      TIDE_DEPTH +
+      LUNAR_TIDE * Math.cos(2 * (theta - mu)) +
+      SOLAR_TIDE * Math.cos(2 * (theta - SUN_ANGLE)) +
+      TIDE_RIPPLE * Math.sin(9 * theta + mu)
+    );
   }
 
   /** Closed outline of the tide water around the origin, one point every 2°. */
@@ -239,12 +257,119 @@
     var mu = moonAngle(d);
     var moon = toScreen(orbit, mu);
     return {
-      earth: { x: cx, y: cy, r: 82 },
+      earth: { x: cx, y: cy, r: EARTH_R },
       orbit: orbit,
       sun: { x: cx - orbit - 210, y: cy, r: 74 },
       moon: { x: cx + moon.x, y: cy + moon.y, r: 30 },
       moonAngle: mu
     };
+  }
+
+  /* ---------- Labels of the space scene ---------- */
+
+  // Part of the space drawing that must stay in view: Sun with its rays, the Moon's
+  // orbit and every label.
+  var SCENE_VIEW = { x: 20, y: 80, w: 870, h: 620 };
+  var GUIDE_FONT_PX = 17;
+  var BOX_H = 36;
+
+  /** Rough width of a label at 17 px times k: full width for Chinese, about 0.6 em for digits and signs. */
+  function labelWidth(text, k) {
+    var w = 0;
+    for (var i = 0; i < text.length; i += 1) w += text.charCodeAt(i) > 0x2e7f ? GUIDE_FONT_PX : 0.6 * GUIDE_FONT_PX;
+    return w * (k || 1);
+  }
+
+  /**
+   * Scale of the scene's labels when the scene is drawn s screen pixels per
+   * unit: 1 on a projector, larger on a phone, so that no label renders under 10 px.
+   */
+  function labelScale(s) {
+    return Math.max(1, 10 / (GUIDE_FONT_PX * s));
+  }
+
+  function overlaps(a, b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
+
+  /** Text box of a guide label anchored at (x, y), aligned as drawGuideText aligns it, at label scale k. */
+  function guideRect(label, x, y, dirX, dirY, k) {
+    var w = labelWidth(label, k);
+    var fontPx = GUIDE_FONT_PX * k;
+    var align = dirX < -0.35 ? 'right' : dirX > 0.35 ? 'left' : 'center';
+    var ly = Math.abs(dirX) <= 0.35 ? y + (dirY < 0 ? -6 * k : 6 * k) : y;
+    var left = align === 'right' ? x - w : align === 'left' ? x : x - w / 2;
+    return { x: left - 2, y: ly - fontPx / 2 - 2, w: w + 4, h: fontPx + 4, align: align, textY: ly };
+  }
+
+  /** The Sun arrow is this share of the Moon's orbit: short enough that its label stays clear of the Moon. */
+  var SUN_ARROW = 0.45;
+
+  /** Where the "太阳方向" and "月球方向" guides stand, with their label boxes. */
+  function guideLayout(layout, k) {
+    k = k || 1;
+    var earth = layout.earth;
+    var moon = layout.moon;
+    var sunAngle = screenAngle(SUN_ANGLE);
+    var moonDir = screenAngle(layout.moonAngle);
+    // Short enough that the label beyond its tip ends before the Moon's rim, at any label scale.
+    var sunLen = Math.min(layout.orbit * SUN_ARROW, layout.orbit - moon.r - 28 - labelWidth('太阳方向', k));
+    var sunTip = { x: earth.x + Math.cos(sunAngle) * sunLen, y: earth.y + Math.sin(sunAngle) * sunLen };
+    // Lifted off the line: near new moon the Moon arrow runs along the same line.
+    var sx = sunTip.x + Math.cos(sunAngle) * 14;
+    var sy = sunTip.y + Math.sin(sunAngle) * 14 - 14 * k;
+    // The Moon label goes 14 px out beside the Moon, on the upper side of its arrow,
+    // since straight beyond the tip lies the Moon itself.
+    var nx = -Math.sin(moonDir);
+    var ny = Math.cos(moonDir);
+    if (ny > 0 || (ny === 0 && nx < 0)) {
+      nx = -nx;
+      ny = -ny;
+    }
+    var mx = moon.x + nx * (moon.r + 14 * k);
+    var my = moon.y + ny * (moon.r + 14 * k);
+    return {
+      sunAngle: sunAngle,
+      sunLength: sunLen,
+      sun: { x: sx, y: sy, dirX: Math.cos(sunAngle), dirY: Math.sin(sunAngle), rect: guideRect('太阳方向', sx, sy, Math.cos(sunAngle), Math.sin(sunAngle), k) },
+      moonDir: moonDir,
+      moon: { x: mx, y: my, dirX: nx, dirY: ny, rect: guideRect('月球方向', mx, my, nx, ny, k) }
+    };
+  }
+
+  /**
+   * Top-left of the Moon's boxed label (boxW wide, BOX_H·k high): below the
+   * Moon where that is clear, else above it, beside it or a step further out;
+   * never over either guide label, the Moon or the tide water, and inside the
+   * visible part of the scene (`bounds`).
+   */
+  function moonLabelBox(layout, boxW, bounds, k) {
+    k = k || 1;
+    var moon = layout.moon;
+    var guides = guideLayout(layout, k);
+    var h = BOX_H * k;
+    var gap = 22;
+    var candidates = [
+      { x: moon.x - boxW / 2, y: moon.y + moon.r + gap },
+      { x: moon.x - boxW / 2, y: moon.y - moon.r - gap - h },
+      { x: moon.x + moon.r + gap, y: moon.y - h / 2 },
+      { x: moon.x - moon.r - gap - boxW, y: moon.y - h / 2 },
+      { x: moon.x - boxW / 2, y: moon.y + moon.r + gap + h + 8 },
+      { x: moon.x - boxW / 2, y: moon.y - moon.r - gap - 2 * h - 8 }
+    ];
+    var moonRect = { x: moon.x - moon.r, y: moon.y - moon.r, w: 2 * moon.r, h: 2 * moon.r };
+    var reach = EARTH_R + TIDE_DEPTH + LUNAR_TIDE + SOLAR_TIDE + TIDE_RIPPLE;
+    var water = { x: layout.earth.x - reach, y: layout.earth.y - reach, w: 2 * reach, h: 2 * reach };
+    var fallback = null;
+    for (var i = 0; i < candidates.length; i += 1) {
+      var box = { x: candidates[i].x, y: candidates[i].y, w: boxW, h: h };
+      var inside = box.x >= bounds.x && box.y >= bounds.y && box.x + box.w <= bounds.x + bounds.w && box.y + box.h <= bounds.y + bounds.h;
+      var clear = inside && !overlaps(box, guides.sun.rect) && !overlaps(box, guides.moon.rect) && !overlaps(box, moonRect);
+      if (clear && !overlaps(box, water)) return box;
+      // Over the tide water is acceptable when nothing else is free; over a label or the Moon is not.
+      if (clear && fallback === null) fallback = box;
+    }
+    return fallback || { x: candidates[0].x, y: candidates[0].y, w: boxW, h: h };
   }
 
   /* ---------- Hero globe ---------- */
@@ -324,6 +449,13 @@
     curveY: curveY,
     starField: starField,
     spaceLayout: spaceLayout,
+    EARTH_R: EARTH_R,
+    labelWidth: labelWidth,
+    labelScale: labelScale,
+    SCENE_VIEW: SCENE_VIEW,
+    guideLayout: guideLayout,
+    moonLabelBox: moonLabelBox,
+    overlaps: overlaps,
     AXIAL_TILT: AXIAL_TILT,
     GLOBE_TURN_MS: GLOBE_TURN_MS,
     MOON_TURN_MS: MOON_TURN_MS,
@@ -382,11 +514,8 @@
     return p.ctx;
   }
 
-  // Part of the space drawing that must stay in view: Sun with its rays, the Moon's
-  // orbit and every label. Fitting this window instead of the full 1100 × 720 keeps
-  // the bodies large on narrow stages; the star field still covers the whole box.
-  var SCENE_VIEW = { x: 20, y: 80, w: 870, h: 620 };
-
+  // Fitting SCENE_VIEW instead of the full 1100 × 720 keeps the bodies large on
+  // narrow stages; the star field still covers the whole box.
   function sceneFit(boxW, boxH) {
     var s = Math.min(boxW / SCENE_VIEW.w, boxH / SCENE_VIEW.h);
     return {
@@ -619,13 +748,14 @@
   }
 
   /** Guide text with a dark halo; the anchor side follows the direction it is pushed to. */
-  function drawGuideText(ctx, label, x, y, dirX, dirY) {
+  function drawGuideText(ctx, label, x, y, dirX, dirY, k) {
+    var rect = guideRect(label, x, y, dirX, dirY, k);
     ctx.save();
-    ctx.font = '600 17px ' + FONT;
+    ctx.font = '600 ' + GUIDE_FONT_PX * k + 'px ' + FONT;
     ctx.textBaseline = 'middle';
-    ctx.textAlign = dirX < -0.35 ? 'right' : dirX > 0.35 ? 'left' : 'center';
-    var ly = Math.abs(dirX) <= 0.35 ? y + (dirY < 0 ? -6 : 6) : y;
-    ctx.lineWidth = 4;
+    ctx.textAlign = rect.align;
+    var ly = rect.textY;
+    ctx.lineWidth = 4 * k;
     ctx.lineJoin = 'round';
     ctx.strokeStyle = 'rgba(2, 7, 18, 0.85)';
     ctx.strokeText(label, x, ly);
@@ -634,13 +764,11 @@
     ctx.restore();
   }
 
-  function drawGuides(ctx, layout) {
+  function drawGuides(ctx, layout, k) {
     var earth = layout.earth;
     var moon = layout.moon;
     var sun = layout.sun;
-    // Canvas angles (y down) of the two directions.
-    var sunAngle = screenAngle(SUN_ANGLE);
-    var moonDir = screenAngle(layout.moonAngle);
+    var g = guideLayout(layout, k);
     ctx.save();
     ctx.lineWidth = 2;
     ctx.setLineDash([10, 8]);
@@ -656,29 +784,21 @@
     ctx.stroke();
     ctx.restore();
 
-    var sunTip = drawArrowLine(ctx, earth, sunAngle, layout.orbit * 0.55);
-    // Lifted off the line: near new moon the Moon arrow runs along the same line.
-    drawGuideText(ctx, '太阳方向', sunTip.x + Math.cos(sunAngle) * 14, sunTip.y + Math.sin(sunAngle) * 14 - 14, Math.cos(sunAngle), Math.sin(sunAngle));
-
-    // The Moon arrow stops at the Moon's rim so its head stays visible; its label
-    // goes 14 px out beside the Moon (on the upper side of the arrow, away from the
-    // boxed Moon label below), since straight beyond the tip lies the Moon itself.
-    drawArrowLine(ctx, earth, moonDir, layout.orbit - moon.r - 4);
-    var nx = -Math.sin(moonDir);
-    var ny = Math.cos(moonDir);
-    if (ny > 0 || (ny === 0 && nx < 0)) {
-      nx = -nx;
-      ny = -ny;
-    }
-    drawGuideText(ctx, '月球方向', moon.x + nx * (moon.r + 14), moon.y + ny * (moon.r + 14), nx, ny);
+    drawArrowLine(ctx, earth, g.sunAngle, g.sunLength);
+    drawGuideText(ctx, '太阳方向', g.sun.x, g.sun.y, g.sun.dirX, g.sun.dirY, k);
+    // The Moon arrow stops at the Moon's rim so its head stays visible.
+    drawArrowLine(ctx, earth, g.moonDir, layout.orbit - moon.r - 4);
+    drawGuideText(ctx, '月球方向', g.moon.x, g.moon.y, g.moon.dirX, g.moon.dirY, k);
   }
 
-  function drawBoxLabel(ctx, text, cx, top) {
+  function drawBoxLabel(ctx, text, cx, top, left, k) {
+    k = k || 1;
     ctx.save();
-    ctx.font = '600 17px ' + FONT;
-    var w = ctx.measureText(text).width + 24;
-    var x = cx - w / 2;
-    roundedRect(ctx, x, top, w, 36, 12);
+    ctx.font = '600 ' + GUIDE_FONT_PX * k + 'px ' + FONT;
+    var w = ctx.measureText(text).width + 24 * k;
+    // Kept inside the visible part of the scene.
+    var x = left === undefined ? Math.max(SCENE_VIEW.x + 4, Math.min(cx - w / 2, SCENE_VIEW.x + SCENE_VIEW.w - 4 - w)) : left;
+    roundedRect(ctx, x, top, w, BOX_H * k, 12 * k);
     ctx.fillStyle = 'rgba(4, 14, 32, 0.82)';
     ctx.fill();
     ctx.strokeStyle = 'rgba(124, 244, 255, 0.32)';
@@ -687,7 +807,7 @@
     ctx.fillStyle = '#e8f6ff';
     ctx.textAlign = 'left';
     ctx.textBaseline = 'middle';
-    ctx.fillText(text, x + 12, top + 18.5);
+    ctx.fillText(text, x + 12 * k, top + 18.5 * k);
     ctx.restore();
   }
 
@@ -709,10 +829,18 @@
     drawTideWater(ctx, layout.earth, layout.moonAngle);
     drawEarth(ctx, layout.earth);
     drawMoon(ctx, layout.moon);
-    if (guides) drawGuides(ctx, layout);
-    drawBoxLabel(ctx, '太阳固定在地球左侧', layout.sun.x, layout.sun.y + 112);
-    drawBoxLabel(ctx, '地球与潮汐水体', layout.earth.x, layout.earth.y + 132);
-    drawBoxLabel(ctx, '月球 ' + r.bearingText, layout.moon.x, layout.moon.y + 52);
+    // f.s is screen pixels per scene unit: on a phone the labels grow so that none renders under 10 px.
+    var k = labelScale(f.s);
+    if (guides) drawGuides(ctx, layout, k);
+    drawBoxLabel(ctx, '太阳固定在地球左侧', layout.sun.x, layout.sun.y + 112, undefined, k);
+    drawBoxLabel(ctx, '地球与潮汐水体', layout.earth.x, layout.earth.y + 132, undefined, k);
+    var moonText = '月球 ' + r.bearingText;
+    ctx.save();
+    ctx.font = '600 ' + GUIDE_FONT_PX * k + 'px ' + FONT;
+    var moonBoxW = ctx.measureText(moonText).width + 24 * k;
+    ctx.restore();
+    var box = moonLabelBox(layout, moonBoxW, SCENE_VIEW, k);
+    drawBoxLabel(ctx, moonText, 0, box.y, box.x, k);
     ctx.restore();
   }
 

@@ -49,13 +49,28 @@ interface TideModel {
   curveX(day: number): number;
   curveY(day: number): number;
   starField(): { x: number; y: number; r: number; alpha: number }[];
-  spaceLayout(d: number, w?: number, h?: number): {
-    earth: { x: number; y: number; r: number };
-    orbit: number;
-    sun: { x: number; y: number; r: number };
-    moon: { x: number; y: number; r: number };
-    moonAngle: number;
-  };
+  spaceLayout(d: number, w?: number, h?: number): Layout;
+  labelWidth(text: string, k?: number): number;
+  labelScale(s: number): number;
+  SCENE_VIEW: Rect;
+  guideLayout(layout: Layout, k?: number): { sun: { rect: Rect }; moon: { rect: Rect } };
+  moonLabelBox(layout: Layout, boxW: number, bounds: Rect, k?: number): Rect;
+  overlaps(a: Rect, b: Rect): boolean;
+}
+
+interface Rect {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+}
+
+interface Layout {
+  earth: { x: number; y: number; r: number };
+  orbit: number;
+  sun: { x: number; y: number; r: number };
+  moon: { x: number; y: number; r: number };
+  moonAngle: number;
 }
 
 const model = createRequire(import.meta.url)('../../assets/script.js') as TideModel;
@@ -273,7 +288,7 @@ describe('drawing geometry', () => {
     const mu = model.readout(7.4).moonAngle;
     const along = model.tideRadius(mu, mu);
     const across = model.tideRadius(mu + Math.PI / 2, mu);
-    expect(along).toBeGreaterThan(across + 20);
+    expect(along).toBeGreaterThan(across + 15);
     // The drawn outline reaches furthest on the drawn Moon's side.
     const l = model.spaceLayout(7.4);
     const farthest = model.tideOutline(mu).reduce((best, p) => (Math.hypot(p.x, p.y) > Math.hypot(best.x, best.y) ? p : best));
@@ -283,6 +298,43 @@ describe('drawing geometry', () => {
     expect(outline).toHaveLength(181);
     expect(outline[0].x).toBeCloseTo(outline[180].x, 9);
     expect(outline[0].y).toBeCloseTo(outline[180].y, 9);
+  });
+
+  it('keeps the tide water outside the Earth at every phase, low water at spring tide included', () => {
+    let lowest = Infinity;
+    for (let day = 0; day < model.MONTH; day += 0.1) {
+      const l = model.spaceLayout(day);
+      for (const p of model.tideOutline(l.moonAngle)) lowest = Math.min(lowest, Math.hypot(p.x, p.y) - l.earth.r);
+      for (let deg = 0; deg < 360; deg += 1) lowest = Math.min(lowest, model.tideRadius((deg * Math.PI) / 180, l.moonAngle) - l.earth.r);
+    }
+    expect(lowest).toBeGreaterThan(3);
+  });
+
+  it.each([
+    ['a projector', 1],
+    ['a phone, labels grown to stay legible', 1.6],
+  ])('keeps the Moon’s label box clear of both guide labels and of the Moon, inside the view, all month (%s)', (_, k) => {
+    // Wider than the widest "月球 359°" box drawn, so the check holds whatever the font.
+    const boxW = model.labelWidth('月球 359°', k) + 24 * k + 12;
+    const view = model.SCENE_VIEW;
+    for (let day = 0; day < model.MONTH; day += 0.05) {
+      const l = model.spaceLayout(day);
+      const g = model.guideLayout(l, k);
+      const box = model.moonLabelBox(l, boxW, view, k);
+      const moonRect = { x: l.moon.x - l.moon.r, y: l.moon.y - l.moon.r, w: 2 * l.moon.r, h: 2 * l.moon.r };
+      const at = `day ${day.toFixed(2)}`;
+      expect(model.overlaps(box, g.sun.rect), at).toBe(false);
+      expect(model.overlaps(box, g.moon.rect), at).toBe(false);
+      expect(model.overlaps(box, moonRect), at).toBe(false);
+      expect(box.x >= view.x && box.y >= view.y && box.x + box.w <= view.x + view.w && box.y + box.h <= view.y + view.h, at).toBe(true);
+      // The Sun's guide label is never under the Moon either.
+      expect(model.overlaps(g.sun.rect, moonRect), at).toBe(false);
+    }
+  });
+
+  it('grows the scene labels on a small screen so that none renders under 10 px, and not on a projector', () => {
+    expect(model.labelScale(0.93)).toBe(1);
+    for (const s of [0.2, 0.375, 0.5]) expect(17 * model.labelScale(s) * s).toBeGreaterThanOrEqual(10 - 1e-9);
   });
 
   it.each([
