@@ -41,6 +41,7 @@ export const ContourProfileSimulation = framedView('ContourProfileSimulation', C
 export default ContourProfileSimulation;
 
 const STREAM_AT = streamCrossing(SECTION_A, SECTION_B);
+const SCENE_STYLE = { minWidth: 750 } as const;
 
 function ContourProfileScene() {
   const [params, setParams] = useState<TerrainParams>(DEFAULT_TERRAIN);
@@ -60,8 +61,9 @@ function ContourProfileScene() {
 
   return (
     <>
-      <div className="overflow-hidden rounded-2xl border border-[var(--border-color)]">
-        <svg viewBox="0 0 900 500" className="block h-auto w-full" role="img" aria-label="等高线图与沿 A-B 的地形剖面">
+      {/* On a phone the map scrolls sideways rather than shrinking its labels past reading. */}
+      <div className="overflow-x-auto overflow-y-hidden rounded-2xl border border-[var(--border-color)]">
+        <svg viewBox="0 0 900 500" className="block h-auto w-full" style={SCENE_STYLE} role="img" aria-label="等高线图与沿 A-B 的地形剖面">
           <defs>
             <linearGradient id={ids.bg} x1="0" y1="0" x2="1" y2="1">
               <stop offset="0%" stopColor="#ecfccb" />

@@ -24,7 +24,7 @@ describe('GeologicalHazardsSimulation', () => {
     expect(bubbles(container)).toHaveLength(10);
     expect(detail().getByRole('heading', { name: '四川汶川地震' })).toBeInTheDocument();
     expect(detail().getByText('8.0')).toBeInTheDocument();
-    expect([card('震级'), card('震源深度'), card('遇难人数'), card('纬度/经度')]).toEqual(['8', '14km', (69227).toLocaleString(), '31°/103.4°']);
+    expect([card('震级'), card('震源深度'), card('遇难人数'), card('纬度/经度')]).toEqual(['8', '14km', (69227).toLocaleString(), '31°N 103.4°E']);
     expect(screen.queryByText('伤亡人数')).toBeNull();
     expect(container.querySelectorAll('[data-testid="quake-frequency"] .recharts-bar-rectangle')).toHaveLength(6);
   });
@@ -34,12 +34,23 @@ describe('GeologicalHazardsSimulation', () => {
     const chile = bubbles(container).find((b) => b.getAttribute('data-quake') === '智利')!;
     fireEvent.click(chile);
     expect(detail().getByRole('heading', { name: '智利地震' })).toBeInTheDocument();
-    expect(card('纬度/经度')).toBe('−38.2°/−73°');
+    expect(card('纬度/经度')).toBe('38.2°S 73°W');
     fireEvent.click(screen.getByRole('button', { name: '中国' }));
     expect(bubbles(container)).toHaveLength(6);
     expect(detail().getByRole('heading', { name: '智利地震' })).toBeInTheDocument();
     fireEvent.click(screen.getByRole('button', { name: '世界' }));
     expect(bubbles(container)).toHaveLength(4);
+  });
+
+  it('plots depth growing downward and keys the bubble sizes with the radii drawn', () => {
+    const { container } = render(<GeologicalHazardsSimulation />);
+    const byName = (name: string) => bubbles(container).find((b) => b.getAttribute('data-quake') === name)!;
+    // 智利 33 km lies deeper than 汶川 14 km, so lower in the chart.
+    expect(Number(byName('智利').getAttribute('cy'))).toBeGreaterThan(Number(byName('四川汶川').getAttribute('cy')));
+    const keyRadii = Array.from(screen.getByTestId('bubble-key').querySelectorAll('circle')).map((c) => Number(c.getAttribute('r')));
+    // The largest toll (唐山) and the smallest (玛多) are drawn the size the key shows.
+    expect(Number(byName('河北唐山').getAttribute('r'))).toBeCloseTo(Math.max(...keyRadii), 6);
+    expect(Number(byName('青海玛多').getAttribute('r'))).toBeCloseTo(Math.min(...keyRadii), 6);
   });
 
   it('picks an earthquake from the keyboard', () => {

@@ -6,6 +6,7 @@ import { KeyPointList } from '../../shared/KeyPointList';
 import { framedView } from '../../shared/SceneFrame';
 import {
   BUBBLE_AREA,
+  bubbleLegend,
   HAZARDS_FRAME,
   HAZARDS_KEY_POINTS,
   HAZARDS_TITLE,
@@ -106,20 +107,50 @@ const BubbleChart = memo(function BubbleChart({ filter, onSelect }: { filter: Re
         <ScatterChart margin={{ top: 10, right: 16, bottom: 10, left: 0 }}>
           <CartesianGrid strokeDasharray="3 3" stroke="var(--border-color)" />
           <XAxis type="number" dataKey="magnitude" name="震级" domain={[6, 10]} ticks={[6, 7, 8, 9, 10]} tick={AXIS_TICK} label={{ value: '震级', position: 'insideBottomRight', offset: -4, fontSize: 12 }} />
-          <YAxis type="number" dataKey="depth" name="深度(km)" domain={[0, 50]} ticks={[0, 10, 20, 30, 40, 50]} tick={AXIS_TICK} width={44} label={{ value: '深度(km)', angle: -90, position: 'insideLeft', offset: 10, fontSize: 12 }} />
+          {/* Depth grows downward, as below the ground: the shallowest foci at the top. */}
+          <YAxis
+            type="number"
+            dataKey="depth"
+            name="震源深度(km)"
+            reversed
+            domain={[0, 50]}
+            ticks={[0, 10, 20, 30, 40, 50]}
+            tick={AXIS_TICK}
+            width={44}
+            label={{ value: '震源深度(km)', angle: -90, position: 'insideLeft', offset: 10, fontSize: 12 }}
+          />
           <ZAxis type="number" dataKey="deaths" name="遇难人数" domain={domain} range={[...BUBBLE_AREA]} />
           <Tooltip
             cursor={{ strokeDasharray: '3 3' }}
             contentStyle={TOOLTIP_STYLE}
             formatter={(value, name) => [name === '遇难人数' ? deathsText(Number(value)) : value, name]}
           />
-          <Legend />
           <Scatter name="地震" data={points} fill="#ef4444" shape={<Bubble onSelect={onSelect} />} isAnimationActive={false} />
         </ScatterChart>
       </ChartBox>
+      <SizeKey domain={domain} />
     </div>
   );
 });
+
+/** What a bubble's size means: circles of the chart's own radii for the smallest, a middle and the largest toll. */
+function SizeKey({ domain }: { domain: readonly [number, number] }) {
+  const key = bubbleLegend(domain);
+  const height = 2 * Math.max(...key.map((k) => k.r)) + 4;
+  return (
+    <div className="flex flex-wrap items-center justify-center gap-x-4 gap-y-1 text-xs text-[var(--text-secondary)]" data-testid="bubble-key">
+      <span>圆点大小：遇难人数</span>
+      {key.map((k) => (
+        <span key={k.deaths} className="inline-flex items-center gap-1">
+          <svg width={2 * k.r + 4} height={height} aria-hidden="true">
+            <circle cx={k.r + 2} cy={height / 2} r={k.r} fill="#ef4444" fillOpacity={0.75} stroke="#b91c1c" />
+          </svg>
+          {deathsText(k.deaths)}
+        </span>
+      ))}
+    </div>
+  );
+}
 
 const BARS = frequencyBars();
 const DOMAIN = frequencyDomain(BARS);

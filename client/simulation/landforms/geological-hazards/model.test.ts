@@ -3,6 +3,8 @@ import {
   EARTHQUAKES,
   MAGNITUDE_CLASSES,
   bubbleArea,
+  bubbleLegend,
+  bubbleRadius,
   coordinatesText,
   countTick,
   deathDomain,
@@ -79,13 +81,37 @@ describe('earthquake records', () => {
   });
 
   it.each([
-    ['eq1', '8.0', '31°/103.4°', '69,227'],
-    ['eq3', '7.1', '33.1°/96.6°', '2,698'],
-    ['eq10', '9.5', '−38.2°/−73°', '6,000'],
+    ['eq1', '8.0', '31°N 103.4°E', '69,227'],
+    ['eq3', '7.1', '33.1°N 96.6°E', '2,698'],
+    ['eq10', '9.5', '38.2°S 73°W', '6,000'],
   ])('%s reads %s in the disc, %s and %s killed', (id, disc, coords, deaths) => {
     const q = EARTHQUAKES.find((e) => e.id === id)!;
     expect(magnitudeDisc(q.magnitude)).toBe(disc);
     expect(coordinatesText(q)).toBe(coords);
     expect(deathsText(q.deaths, 'en-US')).toBe(deaths);
+  });
+});
+
+describe('coordinates and size key', () => {
+  it('writes every coordinate with the hemisphere its sign stands for, never a bare sign', () => {
+    for (const q of EARTHQUAKES) {
+      const [lat, lon] = coordinatesText(q).split(' ');
+      expect(lat.endsWith(q.latitude < 0 ? 'S' : 'N')).toBe(true);
+      expect(lon.endsWith(q.longitude < 0 ? 'W' : 'E')).toBe(true);
+      expect(parseFloat(lat)).toBe(Math.abs(q.latitude));
+      expect(parseFloat(lon)).toBe(Math.abs(q.longitude));
+      expect(coordinatesText(q)).not.toMatch(/[−-]/);
+    }
+  });
+
+  it('keys the bubble sizes with the same radii the chart draws, growing with the death toll', () => {
+    for (const filter of ['all', 'china', 'world'] as const) {
+      const domain = deathDomain(filterQuakes(filter));
+      const key = bubbleLegend(domain);
+      expect(key[0].deaths).toBe(domain[0]);
+      expect(key[key.length - 1].deaths).toBe(domain[1]);
+      for (const k of key) expect(k.r).toBeCloseTo(bubbleRadius(bubbleArea(k.deaths, domain)), 9);
+      for (let i = 1; i < key.length; i += 1) expect(key[i].r).toBeGreaterThan(key[i - 1].r);
+    }
   });
 });

@@ -49,8 +49,8 @@ export const EARTHQUAKES: readonly Earthquake[] = [
     magnitude: 8,
     depth: 14,
     deaths: 69227,
-    description: '汶川地震是中国成立以来破坏性最强的地震，波及大半个中国及亚洲多个国家和地区。',
-    cause: '印度洋板块向亚欧板块俯冲，龙门山断裂带突然错动。',
+    description: '汶川地震是新中国成立以来破坏性最强的地震，波及大半个中国及亚洲多个国家和地区。',
+    cause: '印度洋板块与亚欧板块碰撞挤压，青藏高原向东推挤，受四川盆地阻挡，龙门山断裂带突然错动。',
   },
   {
     id: 'eq2',
@@ -74,7 +74,7 @@ export const EARTHQUAKES: readonly Earthquake[] = [
     depth: 12,
     deaths: 2698,
     description: '玉树地震发生在青藏高原腹地，震源浅、破坏力大。',
-    cause: '巴颜喀拉地块内部断裂活动。',
+    cause: '巴颜喀拉地块南边界的甘孜—玉树断裂带发生左旋走滑错动。',
   },
   {
     id: 'eq4',
@@ -205,6 +205,18 @@ export function deathDomain(quakes: readonly Earthquake[]): [number, number] {
   return [Math.min(...deaths), Math.max(...deaths)];
 }
 
+/** Radius of a bubble of the given area: the chart draws a circle of that area. */
+export function bubbleRadius(area: number): number {
+  return Math.sqrt(area / Math.PI);
+}
+
+/** The size key: the smallest, a middle and the largest death toll plotted, each with its bubble's radius. */
+export function bubbleLegend(domain: readonly [number, number]): { deaths: number; r: number }[] {
+  const [low, high] = domain;
+  const values = low === high ? [low] : [low, Math.round((low + high) / 2), high];
+  return values.map((deaths) => ({ deaths, r: bubbleRadius(bubbleArea(deaths, domain)) }));
+}
+
 /** Area of a bubble for a death toll within the plotted range. */
 export function bubbleArea(deaths: number, [low, high]: readonly [number, number]): number {
   if (high === low) return BUBBLE_AREA[0];
@@ -218,13 +230,13 @@ export function magnitudeDisc(magnitude: number): string {
   return magnitude.toFixed(1);
 }
 
-/** A signed coordinate with a true minus sign: "31°", "−38.2°". */
-export function degreesText(value: number): string {
-  return `${value < 0 ? '−' : ''}${Math.abs(value)}°`;
+/** A coordinate with its hemisphere letter instead of a sign: "31°N", "38.2°S", "73°W". */
+export function degreesText(value: number, [positive, negative]: readonly [string, string]): string {
+  return `${Math.abs(value)}°${value < 0 ? negative : positive}`;
 }
 
 export function coordinatesText(q: Earthquake): string {
-  return `${degreesText(q.latitude)}/${degreesText(q.longitude)}`;
+  return `${degreesText(q.latitude, ['N', 'S'])} ${degreesText(q.longitude, ['E', 'W'])}`;
 }
 
 /** A death toll with the browser's thousands separators. */
