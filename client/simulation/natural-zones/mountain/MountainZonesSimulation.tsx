@@ -142,9 +142,11 @@ function MountainScene({ state }: { state: MountainState }) {
         {[0, 2000, 4000, 6000, 8000].map((m) => (
           <g key={m}>
             <line x1={col} x2={width - col} y1={yOf(m)} y2={yOf(m)} stroke="#94a3b8" strokeDasharray="2 6" opacity={0.6} />
-            <text x={col + 2} y={yOf(m) - 3} fontSize={text.small} fill="#475569" className="dark:fill-slate-300">
-              {m} m
-            </text>
+            {text.compact ? null : (
+              <text x={col + 2} y={yOf(m) - 3} fontSize={text.small} fill="#475569" className="dark:fill-slate-300">
+                {m} m
+              </text>
+            )}
           </g>
         ))}
         <g>
@@ -190,7 +192,7 @@ function MountainScene({ state }: { state: MountainState }) {
             <g key={k}>
               <path d={`M ${x0} ${y1 + 18} Q ${x1 - dir * 16} ${y1 + 16} ${x1} ${y1}`} stroke="#0284c7" strokeWidth={3} fill="none" strokeLinecap="round" />
               <path d={`M ${x1 - 7} ${y1 + 5} L ${x1} ${y1} L ${x1 - dir * 2} ${y1 + 9}`} stroke="#0284c7" strokeWidth={3} fill="none" strokeLinecap="round" />
-              {k === 1 ? (
+              {k === 1 && !text.compact ? (
                 <text x={x0} y={y1 + 18 + text.small + 4} fontSize={text.small} fontWeight={600} textAnchor="middle" fill="#0369a1" className="dark:fill-sky-300">
                   湿润气流
                 </text>

@@ -29,6 +29,12 @@ describe('non-zonal factors', () => {
     expect(s.actual.every((r) => r.belt === 'alpine-meadow' || r.belt === 'alpine-desert')).toBe(true);
   });
 
+  it('ends the lowland subtropical forest near the Qinling–Huaihe line, 33–34°N', () => {
+    const edge = nonZonalReadout('plateau', 0).zonalEdge!;
+    expect(edge).toBeGreaterThan(32);
+    expect(edge).toBeLessThan(35);
+  });
+
   it('cools on the plateau and over the cold current, warms over the warm one', () => {
     expect(actualClimate('plateau', 30, 4000).annualC).toBeCloseTo(zonalClimate('plateau', 30).annualC - 24);
     expect(actualClimate('cold-current', -10, 4).precipitationMm).toBeLessThan(zonalClimate('cold-current', -10).precipitationMm);

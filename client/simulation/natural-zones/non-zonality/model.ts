@@ -65,9 +65,18 @@ function zonalPrecipitation(factor: Factor, latitude: number): number {
   return factor === 'plateau' ? 1100 : interpolate(WEST_COAST_PRECIPITATION, Math.abs(latitude));
 }
 
+/** East Asia's winter monsoon makes its lowlands colder for their latitude: the subtropics end near 33°N (Qinling–Huaihe). */
+export const EAST_ASIA_WINTER_C = 3;
+
+/** Sea-level temperatures of the case's region at a latitude. */
+function regionalTemperatures(factor: Factor, latitude: number, heightM = 0, offsetC = 0) {
+  const t = temperaturesAt(latitude, heightM, offsetC);
+  return factor === 'plateau' ? { ...t, annualC: t.annualC - EAST_ASIA_WINTER_C } : t;
+}
+
 /** Climate by latitude alone: what the zonal pattern would put there. */
 export function zonalClimate(factor: Factor, latitude: number): Climate {
-  return { ...temperaturesAt(latitude), precipitationMm: zonalPrecipitation(factor, latitude) };
+  return { ...regionalTemperatures(factor, latitude), precipitationMm: zonalPrecipitation(factor, latitude) };
 }
 
 /** The same latitude with the factor at strength `amount` (°C of warming or cooling, or m of height). */
@@ -81,7 +90,7 @@ export function actualClimate(factor: Factor, latitude: number, amount: number):
       return { ...temperaturesAt(latitude, 0, -0.5 * amount), precipitationMm: p * clamp(1 - 0.17 * amount, 0.05, 1) };
     case 'plateau':
       // Height cools, and the mountain rim keeps out much of the monsoon's moisture.
-      return { ...temperaturesAt(latitude, amount), precipitationMm: p * (1 - 0.13 * (amount / 1000)) };
+      return { ...regionalTemperatures(factor, latitude, amount), precipitationMm: p * (1 - 0.13 * (amount / 1000)) };
   }
 }
 

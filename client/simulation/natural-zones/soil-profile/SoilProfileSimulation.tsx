@@ -174,7 +174,7 @@ function HorizonTexture({ profile, x, w, yOf }: { profile: readonly Horizon[]; x
     <g pointerEvents="none">
       {c && cH > 10
         ? Array.from({ length: 8 }, (_, k) => (
-            <ellipse key={k} cx={x + ((k * 37) % 100) / 100 * w + 6} cy={cTop + (((k * 53) % 100) / 100) * (cH - 8) + 4} rx={Math.min(9, cH / 3)} ry={Math.min(5, cH / 5)} fill="#8b7d6b" opacity={0.7} />
+            <ellipse key={k} cx={x + 10 + (((k * 37) % 100) / 100) * (w - 20)} cy={cTop + (((k * 53) % 100) / 100) * (cH - 8) + 4} rx={Math.min(9, cH / 3)} ry={Math.min(5, cH / 5)} fill="#8b7d6b" opacity={0.7} />
           ))
         : null}
       {rH > 12
