@@ -44,7 +44,7 @@ describe('WeatherSystemsSimulation', () => {
 
     fireEvent.click(screen.getByRole('button', { name: '暖锋' }));
     expect(container.querySelectorAll('[data-symbol="triangle"]')).toHaveLength(0);
-    expect(container.querySelectorAll('[data-symbol="disc"]')).toHaveLength(4);
+    expect(container.querySelectorAll('[data-symbol="semicircle"]')).toHaveLength(4);
     expect(container.querySelector('[data-movement]')).toHaveAttribute('data-movement', '-1');
     expect(screen.getByText('锋前降水')).toBeInTheDocument();
     expect(card('其他特点')).toBe('移动速度慢，降水时间长');

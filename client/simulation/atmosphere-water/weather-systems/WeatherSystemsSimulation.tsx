@@ -13,11 +13,10 @@ import {
   CENTRE,
   CYCLONE_SENSE,
   DEFAULT_SYSTEM,
-  DOWNDRAFT,
   SPIN_SECONDS,
   SPECKS,
   SYSTEMS,
-  UPDRAFT,
+  VERTICAL_MOTION,
   WEATHER_FRAME,
   WEATHER_KEY_POINTS,
   coldFront,
@@ -30,7 +29,7 @@ import {
   warmFront,
   type FrontSection,
   type ScreenSense,
-  type Segment,
+  type VerticalMotion,
   type WeatherKey,
 } from './model';
 
@@ -111,8 +110,8 @@ const WeatherPicture = memo(function WeatherPicture({ systemKey }: { systemKey: 
           ))}
         </defs>
         <StarField stars={SPECKS} fill="#e0f2fe" />
-        {systemKey === 'cyclone' ? <Cyclone ids={ids} /> : null}
-        {systemKey === 'anticyclone' ? <Anticyclone ids={ids} /> : null}
+        {systemKey === 'cyclone' ? <Cyclone /> : null}
+        {systemKey === 'anticyclone' ? <Anticyclone /> : null}
         {systemKey === 'cold-front' ? <Front front={COLD} kind="cold" ids={ids} /> : null}
         {systemKey === 'warm-front' ? <Front front={WARM} kind="warm" ids={ids} /> : null}
       </SmilSvg>
@@ -127,18 +126,21 @@ interface PartProps {
   animated: boolean;
 }
 
-/** A dashed arrow whose dashes run from its start to its end. */
-function FlowLine({ seg, color, markerId }: { seg: Segment; color: string; markerId: string }) {
+/** ⊙ (rising toward the viewer) or ⊗ (sinking away), with its label: vertical motion seen from above. */
+function VerticalMotionMark({ mark, color, labelColor }: { mark: VerticalMotion; color: string; labelColor: string }) {
+  const { x, y } = mark.at;
   return (
-    <path
-      d={`M ${seg.x1} ${seg.y1} L ${seg.x2} ${seg.y2}`}
-      stroke={color}
-      strokeWidth={3}
-      strokeDasharray="8 8"
-      markerEnd={`url(#${markerId})`}
-    >
-      <DashFlow from={24} dur="1.2s" />
-    </path>
+    <g data-vertical={mark.motion}>
+      <circle cx={x} cy={y} r={11} fill="none" stroke={color} strokeWidth={3} />
+      {mark.symbol === 'dot' ? (
+        <circle cx={x} cy={y} r={3.5} fill={color} />
+      ) : (
+        <path d={`M ${x - 7} ${y - 7} L ${x + 7} ${y + 7} M ${x + 7} ${y - 7} L ${x - 7} ${y + 7}`} stroke={color} strokeWidth={3} />
+      )}
+      <text x={x + 17} y={y} fill={labelColor} fontSize={14} fontWeight={800} dominantBaseline="central">
+        {mark.label}
+      </text>
+    </g>
   );
 }
 
@@ -229,7 +231,7 @@ function Swirl({ tone, ids, animated }: PartProps & { tone: SwirlTone }) {
   );
 }
 
-function Cyclone({ ids }: { ids: MarkerIds }) {
+function Cyclone() {
   const animated = useSmilAllowed();
   return (
     <g data-system="cyclone">
@@ -240,10 +242,7 @@ function Cyclone({ ids }: { ids: MarkerIds }) {
       <text x={300} y={202} textAnchor="middle" fill="#fecaca" fontSize={12} fontWeight={800}>
         低压中心
       </text>
-      <FlowLine seg={UPDRAFT} color="#34d399" markerId={ids.green} />
-      <text x={308} y={128} fill="#bbf7d0" fontSize={11} fontWeight={800}>
-        气流上升
-      </text>
+      <VerticalMotionMark mark={VERTICAL_MOTION.cyclone} color="#34d399" labelColor="#bbf7d0" />
       {/* The rain streaks fall from this cloud. */}
       <text x={318} y={70} fontSize={32}>
         ☁️
@@ -257,7 +256,7 @@ function Cyclone({ ids }: { ids: MarkerIds }) {
   );
 }
 
-function Anticyclone({ ids }: { ids: MarkerIds }) {
+function Anticyclone() {
   return (
     <g data-system="anticyclone">
       <HemisphereNote />
@@ -267,10 +266,7 @@ function Anticyclone({ ids }: { ids: MarkerIds }) {
       <text x={300} y={202} textAnchor="middle" fill="#bfdbfe" fontSize={12} fontWeight={800}>
         高压中心
       </text>
-      <FlowLine seg={DOWNDRAFT} color="#f87171" markerId={ids.red} />
-      <text x={320} y={100} fill="#fecaca" fontSize={11} fontWeight={800}>
-        气流下沉
-      </text>
+      <VerticalMotionMark mark={VERTICAL_MOTION.anticyclone} color="#f87171" labelColor="#fecaca" />
       <text x={280} y={60} fontSize={30}>
         ☀️
       </text>
@@ -305,7 +301,7 @@ function Front({ front, kind, ids }: { front: FrontSection; kind: 'cold' | 'warm
         kind === 'cold' ? (
           <polygon key={i} points="0,-8 8,0 0,8" fill={style.color} transform={`translate(${s.x} ${s.y}) rotate(${s.angle})`} data-symbol="triangle" />
         ) : (
-          <circle key={i} cx={s.x} cy={s.y} r={6} fill={style.color} data-symbol="disc" />
+          <path key={i} d="M 0 -7 A 7 7 0 0 1 0 7 Z" fill={style.color} transform={`translate(${s.x} ${s.y}) rotate(${s.angle})`} data-symbol="semicircle" />
         ),
       )}
       <path d={`M ${m.x1} ${m.y1} L ${m.x2} ${m.y2}`} stroke="#cbd5e1" strokeWidth={2} strokeDasharray="8 8" markerEnd={`url(#${ids.gray})`} data-movement={front.heading}>

@@ -3,10 +3,11 @@ import {
   ANTICYCLONE_SENSE,
   CENTRE,
   CYCLONE_SENSE,
-  DOWNDRAFT,
   SPECKS,
   SYSTEMS,
-  UPDRAFT,
+  SYMBOL_T,
+  WEATHER_KEY_POINTS,
+  VERTICAL_MOTION,
   coldFront,
   frontSteepness,
   fullTurn,
@@ -71,9 +72,16 @@ describe('pressure systems in the northern hemisphere (SVG y grows downward)', (
     expect(ringTurnSeconds(66, 64, 4)).toBeCloseTo(25.92, 2);
   });
 
-  it('lifts air out of the low and sinks it into the high', () => {
-    expect(UPDRAFT.y2).toBeLessThan(UPDRAFT.y1);
-    expect(DOWNDRAFT.y2).toBeGreaterThan(DOWNDRAFT.y1);
+  it('lifts air out of the low and sinks it into the high, marked at the centre without a direction in the plan', () => {
+    // Seen from above, rising air comes toward the viewer (⊙) and sinking air goes away (⊗).
+    expect(VERTICAL_MOTION.cyclone).toMatchObject({ motion: 'rise', symbol: 'dot' });
+    expect(VERTICAL_MOTION.anticyclone).toMatchObject({ motion: 'sink', symbol: 'cross' });
+    for (const mark of Object.values(VERTICAL_MOTION)) {
+      // Symbol and label (14 units a character) stay inside the inner ring, clear of the turning arrows.
+      expect(radius(mark.at.x, mark.at.y)).toBeLessThan(66);
+      expect(radius(mark.at.x + 17 + 14 * mark.label.length, mark.at.y)).toBeLessThan(66);
+      expect(mark).not.toHaveProperty('x2');
+    }
   });
 });
 
@@ -118,6 +126,33 @@ describe('fronts', () => {
         expect(s.y).toBeGreaterThan(150);
       }
     }
+  });
+
+  it('draws triangles on the cold front and half-discs on the warm front, each normal to the front where it sits', () => {
+    expect(cold.symbolShape).toBe('triangle');
+    expect(warm.symbolShape).toBe('semicircle');
+    for (const f of [cold, warm]) {
+      f.symbols.forEach((s, i) => {
+        const t = SYMBOL_T[i];
+        const at = f.at(t);
+        expect(s.x).toBeCloseTo(at.x, 1);
+        expect(s.y).toBeCloseTo(at.y, 1);
+        const a = f.at(t - 0.001);
+        const b = f.at(t + 0.001);
+        const len = Math.hypot(b.x - a.x, b.y - a.y);
+        const facing = (s.angle * Math.PI) / 180;
+        const dot = (Math.cos(facing) * (b.x - a.x) + Math.sin(facing) * (b.y - a.y)) / len;
+        expect(Math.abs(dot)).toBeLessThan(0.01);
+      });
+    }
+  });
+
+  it('states how the pressure changes as each front passes, as the key points do', () => {
+    const pressure = (key: 'cold-front' | 'warm-front') => systemCards(systemByKey(key)).find((c) => c.label === '气压特征')!.text;
+    expect(pressure('cold-front')).toMatch(/气压升高/);
+    expect(pressure('warm-front')).toMatch(/气压下降/);
+    expect(WEATHER_KEY_POINTS.some((k) => k.startsWith('冷锋') && k.includes('气压升高'))).toBe(true);
+    expect(WEATHER_KEY_POINTS.some((k) => k.startsWith('暖锋') && k.includes('气压下降'))).toBe(true);
   });
 
   it('puts the rain behind the cold front and ahead of the warm front', () => {

@@ -36,8 +36,8 @@ export interface WeatherSystem {
 export const SYSTEMS: readonly WeatherSystem[] = [
   { key: 'cyclone', name: '气旋（低压）', pressure: '中心气压低', airflow: '气流辐合上升', weather: '多阴雨天气', other: '北半球逆时针，南半球顺时针' },
   { key: 'anticyclone', name: '反气旋（高压）', pressure: '中心气压高', airflow: '气流下沉辐散', weather: '晴朗干燥天气', other: '北半球顺时针，南半球逆时针' },
-  { key: 'cold-front', name: '冷锋', pressure: '冷气团主动推进', airflow: '暖气团被迫抬升', weather: '锋后降水，过境后气温下降', other: '移动速度快，降水时间短' },
-  { key: 'warm-front', name: '暖锋', pressure: '暖气团主动推进', airflow: '暖气团沿冷气团爬升', weather: '锋前降水，过境后气温上升', other: '移动速度慢，降水时间长' },
+  { key: 'cold-front', name: '冷锋', pressure: '过境时气压升高', airflow: '冷气团主动推进，暖气团被迫抬升', weather: '锋后降水，过境后气温下降', other: '移动速度快，降水时间短' },
+  { key: 'warm-front', name: '暖锋', pressure: '过境时气压下降', airflow: '暖气团主动沿冷气团爬升', weather: '锋前降水，过境后气温上升', other: '移动速度慢，降水时间长' },
 ];
 
 export const DEFAULT_SYSTEM: WeatherKey = 'cyclone';
@@ -148,9 +148,23 @@ export function fullTurn(sense: ScreenSense): number {
   return sense === 'clockwise' ? 360 : -360;
 }
 
-/** Vertical motion at the centre, start to end: up out of a low (from just above its "L"), down into a high. */
-export const UPDRAFT: Segment = { x1: 300, y1: 158, x2: 300, y2: 80 };
-export const DOWNDRAFT: Segment = { x1: 300, y1: 80, x2: 300, y2: 150 };
+/**
+ * Vertical motion at the centre. Seen from above it has no direction in the
+ * picture's plane, so it is drawn with the plan-view symbols: ⊙ for air
+ * rising toward the viewer (the low), ⊗ for air sinking away (the high),
+ * beside the centre's letter.
+ */
+export interface VerticalMotion {
+  motion: 'rise' | 'sink';
+  symbol: 'dot' | 'cross';
+  at: Point;
+  label: string;
+}
+
+export const VERTICAL_MOTION: Readonly<Record<'cyclone' | 'anticyclone', VerticalMotion>> = {
+  cyclone: { motion: 'rise', symbol: 'dot', at: { x: 268, y: 130 }, label: '气流上升' },
+  anticyclone: { motion: 'sink', symbol: 'cross', at: { x: 268, y: 130 }, label: '气流下沉' },
+};
 
 // ---- Fronts (cross-sections, cold air on the left) ----
 
@@ -163,8 +177,12 @@ export interface FrontSection {
   warmAir: string;
   /** Points sampled along the frontal surface, ground first. */
   surface: Point[];
-  /** The front's symbols: position and the direction they face (degrees, screen). */
+  /** The front's symbols: position and the direction they face (degrees, screen), normal to the front. */
   symbols: { x: number; y: number; angle: number }[];
+  /** Triangles on a cold front, half-discs on a warm front. */
+  symbolShape: 'triangle' | 'semicircle';
+  /** The point of the frontal surface at t ∈ [0, 1], foot to top. */
+  at: (t: number) => Point;
   movement: Segment;
   /** Rain symbols: on the cold-air side of the foot, behind a cold front and ahead of a warm one. */
   rain: { x: number; y: number; size: number }[];
@@ -182,7 +200,13 @@ function quadratic(p0: Point, p1: Point, p2: Point, t: number): Point {
 }
 
 const round2 = (p: Point): Point => ({ x: roundHalfUp(p.x, 2), y: roundHalfUp(p.y, 2) });
-const SYMBOL_T = [0.16, 0.36, 0.56, 0.76];
+export const SYMBOL_T = [0.16, 0.36, 0.56, 0.76];
+
+/** Screen angle (degrees) of the normal to a direction (dx, dy) that points along `heading` in x. */
+function normalFacing(dx: number, dy: number, heading: 1 | -1): number {
+  const [nx, ny] = Math.sign(-dy) === heading ? [-dy, dx] : [dy, -dx];
+  return (Math.atan2(ny, nx) * 180) / Math.PI;
+}
 
 /**
  * Cold front moving right: the cold wedge pushes under the warm air, so the
@@ -193,13 +217,15 @@ export function coldFront(): FrontSection {
   const foot: Point = { x: 300, y: GROUND_Y };
   const top: Point = { x: 250, y: 150 };
   // Symbols face the way the front moves: out of the cold air, normal to the front.
-  const normal = (Math.atan2(top.x - foot.x, -(top.y - foot.y)) * 180) / Math.PI;
+  const normal = normalFacing(top.x - foot.x, top.y - foot.y, 1);
   return {
     frontPath: `M ${foot.x} ${foot.y} L ${top.x} ${top.y}`,
     coldAir: `M 50 ${GROUND_Y} L ${foot.x} ${foot.y} L ${top.x} ${top.y} L 50 ${top.y} Z`,
     warmAir: `M ${foot.x} ${foot.y} L 550 ${GROUND_Y} L 550 100 L 50 100 L 50 ${top.y} L ${top.x} ${top.y} Z`,
     surface: [0, 0.25, 0.5, 0.75, 1].map((t) => round2(lerp(foot, top, t))),
     symbols: SYMBOL_T.map((t) => ({ ...round2(lerp(foot, top, t)), angle: roundHalfUp(normal, 2) })),
+    symbolShape: 'triangle',
+    at: (t) => lerp(foot, top, t),
     movement: { x1: 200, y1: 300, x2: 350, y2: 300 },
     rain: [
       { x: 200, y: 130, size: 24 },
@@ -223,7 +249,14 @@ export function warmFront(): FrontSection {
     coldAir: `M 50 ${GROUND_Y} L ${foot.x} ${foot.y} Q ${bend.x} ${bend.y} ${top.x} ${top.y} L 50 ${top.y} Z`,
     warmAir: `M ${foot.x} ${foot.y} L 550 ${GROUND_Y} L 550 100 L 50 100 L 50 ${top.y} L ${top.x} ${top.y} Q ${bend.x} ${bend.y} ${foot.x} ${foot.y} Z`,
     surface: [0, 0.25, 0.5, 0.75, 1].map((t) => round2(quadratic(foot, bend, top, t))),
-    symbols: SYMBOL_T.map((t) => ({ ...round2(quadratic(foot, bend, top, t)), angle: 180 })),
+    // Half-discs facing the way the front moves (into the cold air), normal to the curved front at each.
+    symbols: SYMBOL_T.map((t) => {
+      const dx = 2 * (1 - t) * (bend.x - foot.x) + 2 * t * (top.x - bend.x);
+      const dy = 2 * (1 - t) * (bend.y - foot.y) + 2 * t * (top.y - bend.y);
+      return { ...round2(quadratic(foot, bend, top, t)), angle: roundHalfUp(normalFacing(dx, dy, -1), 2) };
+    }),
+    symbolShape: 'semicircle',
+    at: (t) => quadratic(foot, bend, top, t),
     movement: { x1: 350, y1: 300, x2: 200, y2: 300 },
     rain: [
       { x: 150, y: 130, size: 20 },
