@@ -37,7 +37,6 @@ export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'retail-location': topic,
   'regional-culture': topic,
   'sustainable-path': topic,
-  'rock-cycle': topic,
   'mountain-vertical-zones': topic,
   'local-climate': topic,
   'desertification-control': topic,
