@@ -13,7 +13,6 @@ import {
   LATITUDE_MAX,
   LATITUDE_MIN,
   LATITUDE_STEP,
-  RAY_END_YS,
   SEASONS_FRAME,
   SEASONS_KEY_POINTS,
   SOLAR_TERMS,
@@ -26,6 +25,7 @@ import {
   latitudeLabel,
   seasonReadout,
   seasonsScene,
+  sunRays,
   solarTerm,
   tableHeading,
   type ChordLine,
@@ -36,6 +36,7 @@ import {
 /** A new solar term tilts the globe to its declination over this long. */
 const TILT_SECONDS = 0.8;
 const SCENE_STYLE = { aspectRatio: '600 / 400' } as const;
+const SUN_RAYS = sunRays();
 
 /**
  * One view for `seasons`, `solar-altitude-basic`, `solar-altitude` and
@@ -224,9 +225,9 @@ function SeasonsScene({ declination, latitude, labelsShown, animated }: SeasonsS
       >
         <SceneBackdrop ids={ids} animated={animated} />
 
-        {/* Level sunlight: the middle ray meets the Earth at the overhead point. */}
-        {RAY_END_YS.map((y, s) => (
-          <line key={s} x1={150} y1={200} x2={250} y2={y} stroke="#fbbf24" strokeWidth={2} strokeDasharray="5,5" opacity={0.5} />
+        {/* Parallel, level sunlight: the middle ray meets the Earth at the overhead point. */}
+        {SUN_RAYS.map((r) => (
+          <line key={r.from.y} x1={r.from.x} y1={r.from.y} x2={r.to.x} y2={r.to.y} stroke="#fbbf24" strokeWidth={2} strokeDasharray="5,5" opacity={0.6} />
         ))}
 
         <g transform={`translate(${EARTH_CENTER.x} ${EARTH_CENTER.y})`}>

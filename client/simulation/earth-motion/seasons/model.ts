@@ -145,6 +145,26 @@ export function seasonsFrame(declination: number): GlobeFrame {
 /** The five sun rays run from beside the Sun to the Earth's sunward side; the middle one ends on the overhead point. */
 export const RAY_END_YS: readonly number[] = [0, 1, 2, 3, 4].map((s) => 80 + 60 * s);
 
+/** Where the rays start: just clear of the Sun's glow. */
+const RAY_START_X = SUN_CENTER.x + 50;
+
+export interface SunRay {
+  from: ScreenPoint;
+  to: ScreenPoint;
+}
+
+/**
+ * Sunlight reaching the Earth is parallel (the Sun is about 23 000 Earth
+ * radii away): every ray runs level, in the picture's one sunlight direction,
+ * and ends where it meets the Earth's sunward limb.
+ */
+export function sunRays(): SunRay[] {
+  return RAY_END_YS.map((y) => {
+    const dy = y - EARTH_CENTER.y;
+    return { from: { x: RAY_START_X, y }, to: { x: EARTH_CENTER.x - Math.sqrt(EARTH_RADIUS ** 2 - dy ** 2), y } };
+  });
+}
+
 export interface ChordLine {
   /** The parallel seen edge-on: from its sunward end to its far end. */
   from: ScreenPoint;

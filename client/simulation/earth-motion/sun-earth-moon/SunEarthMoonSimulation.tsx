@@ -22,6 +22,7 @@ import { useSvgIds } from '../../shared/useSvgIds';
 import {
   EARTH_ORBIT,
   MOON_ORBIT_RADIUS,
+  PERIOD_LINES,
   SEM_FRAME,
   SKY_STARS,
   SPEED_RANGE,
@@ -95,8 +96,11 @@ function SunEarthMoonContent() {
             <text x={14} y={62} fill="#f8fafc" fontSize={20} fontWeight={800}>
               {motionText(sky)}
             </text>
-            <text x={14} y={92} fill="#cbd5e1" fontSize={13}>
-              月球绕地约 29.5 天，地球绕太阳约 365 天。
+            <text x={14} y={86} fill="#cbd5e1" fontSize={14}>
+              {PERIOD_LINES[0]}
+            </text>
+            <text x={14} y={106} fill="#cbd5e1" fontSize={14}>
+              {PERIOD_LINES[1]}
             </text>
           </SvgPanel>
         </svg>

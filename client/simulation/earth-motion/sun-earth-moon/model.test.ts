@@ -1,5 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import {
+  MONTHS_TEXT,
+  PERIOD_LINES,
+  SIDEREAL_MONTH_DAYS,
   SKY_STARS,
   SUN_POSITION,
   SYNODIC_MONTH_DAYS as S,
@@ -27,7 +30,7 @@ describe('positions and names through the year and the month', () => {
 
   it.each([
     // day, phase name
-    [S / 8, '娥眉月'],
+    [S / 8, '蛾眉月'],
     [S / 4, '上弦月'],
     [(3 * S) / 8, '盈凸月'],
     [S / 2, '满月'],
@@ -128,4 +131,16 @@ describe('animation step', () => {
 it('scatters the stars over the 920 × 620 sky, no two on one spot', () => {
   expect(SKY_STARS.every((s) => s.x >= 0 && s.x <= 920 && s.y >= 0 && s.y <= 620)).toBe(true);
   expect(new Set(SKY_STARS.map((s) => `${s.x},${s.y}`)).size).toBe(SKY_STARS.length);
+});
+
+describe('the two months', () => {
+  it('tells the orbit (sidereal month) from the phase cycle (synodic month): the Earth’s own orbit makes up the difference', () => {
+    expect(SIDEREAL_MONTH_DAYS).toBeLessThan(S);
+    // 1/sidereal − 1/synodic = 1/year: in a synodic month the Moon turns once round plus the Sun's shift along the year.
+    expect(1 / SIDEREAL_MONTH_DAYS - 1 / S).toBeCloseTo(1 / Y, 4);
+    expect(MONTHS_TEXT).toContain('27.3');
+    expect(MONTHS_TEXT).toContain('29.5');
+    expect(PERIOD_LINES.join('')).toContain('恒星月');
+    expect(PERIOD_LINES.join('')).toContain('朔望月');
+  });
 });

@@ -117,10 +117,19 @@ export const SKY_STARS = latticeStars({ count: 130, size: [920, 620], step: [101
 
 // ---- Frame texts ----
 
+/** The Moon goes round the Earth once in a sidereal month; its phases repeat in the longer synodic month. */
+export const SIDEREAL_MONTH_DAYS = 27.32;
+export const MONTHS_TEXT = `月球绕地球公转一周约 ${roundHalfUp(SIDEREAL_MONTH_DAYS, 1)} 天（恒星月），月相变化周期约 ${roundHalfUp(SYNODIC_MONTH_DAYS, 1)} 天（朔望月）`;
+/** The motion panel's two lines under the day count. */
+export const PERIOD_LINES: readonly [string, string] = [
+  `月球公转约 ${roundHalfUp(SIDEREAL_MONTH_DAYS, 1)} 天（恒星月），地球公转约 365 天`,
+  `月相周期约 ${roundHalfUp(SYNODIC_MONTH_DAYS, 1)} 天（朔望月）`,
+];
+
 export const SEM_FRAME: FrameTexts = {
   title: '日地月系统运动',
   description: '观察太阳、地球、月球三者的相对运动，理解月相变化和季节形成',
   keywords: ['日地月', '月相', '公转', '自转', '季节'],
-  facts: ['月球绕地球约29.5天，地球绕太阳约365天', '月相由太阳、地球、月球三者相对位置决定', '地轴空间指向基本保持不变，这是四季形成的重要原因'],
+  facts: [MONTHS_TEXT, '月相由太阳、地球、月球三者相对位置决定', '地轴空间指向基本保持不变，这是四季形成的重要原因'],
   tip: '本图强调关系和周期，不表达真实距离比例',
 };

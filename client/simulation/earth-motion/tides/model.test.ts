@@ -47,7 +47,7 @@ describe('tide cases', () => {
     [0, '朔月', 1, '大潮', '5.4 m', '0.5 时', '2.6 m'],
     [D / 4, '上弦月', 0.37, '小潮', '2.3 m', '6.5 时', '-0.7 m'],
     [14.77, '满月', 1, '大潮', '5.4 m', '0.6 时', '2.6 m'],
-    [3.69, '娥眉月', 0.75, '中潮', '3.8 m', '3.3 时', '0.2 m'],
+    [3.69, '蛾眉月', 0.75, '中潮', '3.8 m', '3.3 时', '0.2 m'],
   ])('day %d: %s, F ≈ %d, %s, range %s, high %s, level %s', (lunarDay, phase, factor, type, range, high, level) => {
     const m = model({ lunarDay });
     const r = tideReadout(m);
