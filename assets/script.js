@@ -12,7 +12,7 @@
 
   var PHASES = [
     { name: '朔月', description: '月球在太阳与地球之间，亮面背向地球，肉眼看到的月面最小。' },
-    { name: '娥眉月', description: '月球离开太阳方向，右侧出现细窄亮弧。' },
+    { name: '蛾眉月', description: '月球离开太阳方向，右侧出现细窄亮弧。' },
     { name: '上弦月', description: '日地月约成直角，右半边月面被照亮。' },
     { name: '盈凸月', description: '亮面继续增大，接近满月。' },
     { name: '满月', description: '地球在太阳与月球之间，面向地球的月面几乎全部被照亮。' },

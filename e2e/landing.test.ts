@@ -89,7 +89,7 @@ describe('classroom landing page', () => {
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowLeft');
     expect(await text(page, '#dayText')).toBe('第 2.4 天');
-    expect(await text(page, '#tideName')).toBe('娥眉月大潮');
+    expect(await text(page, '#tideName')).toBe('蛾眉月大潮');
 
     await setSlider(page, '29.5');
     expect(await text(page, '#dayText')).toBe('第 0.0 天');

@@ -77,7 +77,7 @@ export function sunRays(count: number, stepDegrees: number, inner: number, outer
 
 const TWO_PI = 2 * Math.PI;
 
-export const MOON_PHASE_NAMES: readonly string[] = ['朔月', '娥眉月', '上弦月', '盈凸月', '满月', '亏凸月', '下弦月', '残月'];
+export const MOON_PHASE_NAMES: readonly string[] = ['朔月', '蛾眉月', '上弦月', '盈凸月', '满月', '亏凸月', '下弦月', '残月'];
 
 /** An angle brought into [0, 2π). */
 export function wrapRadians(angle: number): number {
