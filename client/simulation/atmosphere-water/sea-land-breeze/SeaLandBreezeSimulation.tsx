@@ -5,7 +5,9 @@ import { prefersReducedMotion, useInterval } from '../../../lib/hooks';
 import { SliderControl } from '../../../lib/SliderControl';
 import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
-import { SkyGradient, type SkyStops } from '../../shared/SkyGradient';
+import { SkyGradient } from '../../shared/SkyGradient';
+import { latticeStars } from '../../shared/model';
+import { StarField } from '../../shared/svg';
 import { TriangleMarker } from '../../shared/TriangleMarker';
 import { useSvgIds } from '../../shared/useSvgIds';
 import {
@@ -13,6 +15,9 @@ import {
   CLOCK_MS,
   DEFAULT_HOUR,
   DEFAULT_HUMIDITY,
+  PRESSURE_LABEL_SIZE,
+  SKY,
+  SKY_MIDDLE,
   TICK_MS,
   autoHumidity,
   breezeLabel,
@@ -21,7 +26,9 @@ import {
   cloudOrigins,
   hourText,
   nextHour,
+  pressureLabels,
   sceneTitle,
+  skyInk,
   temperatureText,
   vapourParticles,
   windParticles,
@@ -34,8 +41,9 @@ type SceneIds = Record<'daySky' | 'nightSky' | 'seaArrow' | 'landArrow', string>
 /** Circulation colour: dark blue for the sea breeze, amber for the land breeze. */
 const FLOW_COLOR: Readonly<Record<Breeze, string>> = { sea: '#1e3a8a', land: '#b45309' };
 const PARTICLE_COLOR: Readonly<Record<Breeze, string>> = { sea: '#2563eb', land: '#fde68a' };
-const DAY_SKY: SkyStops = ['#bae6fd', '#f0f9ff', '#fef3c7'];
-const NIGHT_SKY: SkyStops = ['#c7d2fe', '#e0f2fe', '#e2e8f0'];
+// Narrow screens scroll the section sideways rather than shrink its labels past reading.
+const SCENE_STYLE = { minWidth: 600 } as const;
+const NIGHT_STARS = latticeStars({ count: 26, size: [900, 250], step: [131, 47], radius: [0.8, 0.6, 3], opacity: [0.7, 0.1, 3] });
 const HIGH_COLOR = '#1d4ed8';
 const LOW_COLOR = '#dc2626';
 
@@ -74,16 +82,18 @@ function SeaLandBreezeScene() {
 
   return (
     <>
-      <svg viewBox="0 0 900 500" className="block h-auto w-full rounded-2xl" role="img" aria-label="海陆风环流剖面示意图">
-        <Backdrop ids={ids} day={state.day} />
-        <Temperatures land={state.land} sea={state.sea} />
-        <CirculationArrows ids={ids} breeze={state.breeze} label={breezeLabel(state)} />
-        <Particles state={state} tick={tick} humidity={humidity} />
-        <Clouds count={state.clouds} tick={tick} breeze={state.breeze} raining={state.raining} />
-        <text x={36} y={44} fill="#0f172a" fontSize={24} fontWeight={800}>
-          {sceneTitle(state)}
-        </text>
-      </svg>
+      <div className="overflow-x-auto rounded-2xl">
+        <svg viewBox="0 0 900 500" className="block h-auto w-full rounded-2xl" style={SCENE_STYLE} role="img" aria-label="海陆风环流剖面示意图">
+          <Backdrop ids={ids} day={state.day} />
+          <Temperatures land={state.land} sea={state.sea} day={state.day} />
+          <CirculationArrows ids={ids} breeze={state.breeze} day={state.day} label={breezeLabel(state)} />
+          <Particles state={state} tick={tick} humidity={humidity} />
+          <Clouds count={state.clouds} tick={tick} breeze={state.breeze} raining={state.raining} />
+          <text x={36} y={44} fill={skyInk(state.day ? '#0f172a' : '#f8fafc', state.day, 44)} fontSize={24} fontWeight={800}>
+            {sceneTitle(state)}
+          </text>
+        </svg>
+      </div>
 
       <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
         <div className="control-panel">
@@ -121,33 +131,35 @@ const Backdrop = memo(function Backdrop({ ids, day }: { ids: SceneIds; day: bool
   return (
     <>
       <defs>
-        <SkyGradient id={ids.daySky} stops={DAY_SKY} />
-        <SkyGradient id={ids.nightSky} stops={NIGHT_SKY} />
-        <TriangleMarker id={ids.seaArrow} color={FLOW_COLOR.sea} length={3.4} />
-        <TriangleMarker id={ids.landArrow} color={FLOW_COLOR.land} length={3.4} />
+        <SkyGradient id={ids.daySky} stops={SKY.day} middle={`${SKY_MIDDLE * 100}%`} />
+        <SkyGradient id={ids.nightSky} stops={SKY.night} middle={`${SKY_MIDDLE * 100}%`} />
+        <TriangleMarker id={ids.seaArrow} color={skyInk(FLOW_COLOR.sea, day, 292)} length={3.4} />
+        <TriangleMarker id={ids.landArrow} color={skyInk(FLOW_COLOR.land, day, 292)} length={3.4} />
       </defs>
       <rect width={900} height={500} fill={`url(#${day ? ids.daySky : ids.nightSky})`} />
-      <rect x={0} y={330} width={450} height={170} fill="#0284c7" opacity={0.72} />
-      <rect x={450} y={330} width={450} height={170} fill="#84cc16" opacity={0.72} />
-      <path d="M 600 330 C 650 250 720 250 780 330 Z" fill="#78716c" opacity={0.65} />
-      {day ? <circle cx={120} cy={90} r={38} fill="#facc15" /> : <circle cx={120} cy={90} r={30} fill="#e2e8f0" />}
+      {/* By night sea, land and hill lie in shadow too. */}
+      <rect x={0} y={330} width={450} height={170} fill={day ? '#0284c7' : '#0c4a6e'} opacity={day ? 0.72 : 1} />
+      <rect x={450} y={330} width={450} height={170} fill={day ? '#84cc16' : '#365314'} opacity={day ? 0.72 : 1} />
+      <path d="M 600 330 C 650 250 720 250 780 330 Z" fill={day ? '#78716c' : '#44403c'} opacity={day ? 0.65 : 1} />
+      {day ? null : <StarField stars={NIGHT_STARS} fill="#f8fafc" />}
+      {day ? <circle cx={96} cy={96} r={36} fill="#facc15" /> : <circle cx={96} cy={96} r={28} fill="#e2e8f0" />}
       <text x={165} y={365} fill="#ffffff" fontSize={15} fontWeight={700}>
         海洋 升温慢/降温慢
       </text>
-      <text x={575} y={365} fill="#1e293b" fontSize={15} fontWeight={700}>
+      <text x={575} y={365} fill={day ? '#1e293b' : '#f8fafc'} fontSize={15} fontWeight={700}>
         陆地 升温快/降温快
       </text>
     </>
   );
 });
 
-const Temperatures = memo(function Temperatures({ land, sea }: { land: number; sea: number }) {
+const Temperatures = memo(function Temperatures({ land, sea, day }: { land: number; sea: number; day: boolean }) {
   return (
-    <g fontSize={14} fontWeight={600}>
+    <g fontSize={15} fontWeight={600}>
       <text x={165} y={390} fill="#ffffff">
         {temperatureText(sea)}
       </text>
-      <text x={575} y={390} fill="#1e293b">
+      <text x={575} y={390} fill={day ? '#1e293b' : '#f8fafc'}>
         {temperatureText(land)}
       </text>
     </g>
@@ -155,9 +167,9 @@ const Temperatures = memo(function Temperatures({ land, sea }: { land: number; s
 });
 
 /** Surface wind from high to low pressure, return flow aloft, and where the highs and lows stand. */
-const CirculationArrows = memo(function CirculationArrows({ ids, breeze, label }: { ids: SceneIds; breeze: Breeze; label: string }) {
+const CirculationArrows = memo(function CirculationArrows({ ids, breeze, day, label }: { ids: SceneIds; breeze: Breeze; day: boolean; label: string }) {
   const c = circulation(breeze);
-  const color = FLOW_COLOR[breeze];
+  const color = skyInk(FLOW_COLOR[breeze], day, 292);
   const marker = `url(#${breeze === 'sea' ? ids.seaArrow : ids.landArrow})`;
   return (
     <g data-breeze={breeze}>
@@ -166,19 +178,12 @@ const CirculationArrows = memo(function CirculationArrows({ ids, breeze, label }
       <text x={410} y={292} fill={color} fontSize={16} fontWeight={800}>
         {label}
       </text>
-      <g fontSize={13} fontWeight={800} textAnchor="middle">
-        <text x={c.highX} y={296} fill={HIGH_COLOR}>
-          高压
-        </text>
-        <text x={c.lowX} y={296} fill={LOW_COLOR}>
-          低压
-        </text>
-        <text x={c.highX} y={148} fill={LOW_COLOR}>
-          低压
-        </text>
-        <text x={c.lowX} y={148} fill={HIGH_COLOR}>
-          高压
-        </text>
+      <g fontSize={PRESSURE_LABEL_SIZE} fontWeight={800} textAnchor="middle">
+        {pressureLabels(breeze).map((p) => (
+          <text key={`${p.level}-${p.x}`} x={p.x} y={p.y} fill={skyInk(p.text === '高压' ? HIGH_COLOR : LOW_COLOR, day, p.y)} data-pressure={p.level}>
+            {p.text}
+          </text>
+        ))}
       </g>
     </g>
   );

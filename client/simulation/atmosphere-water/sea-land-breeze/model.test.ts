@@ -1,7 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { roundHalfUp } from '../../../lib/format';
+import { contrastRatio } from '../../../lib/display';
 import {
   SEA_LAND_BOUNDARY_X,
+  PRESSURE_LABEL_SIZE,
+  SKY,
   autoHumidity,
   breezeLabel,
   breezeState,
@@ -11,7 +14,10 @@ import {
   isDay,
   landTemperature,
   nextHour,
+  pressureLabels,
   sceneTitle,
+  skyColourAt,
+  skyInk,
   seaTemperature,
   vapourParticles,
   windParticles,
@@ -160,5 +166,47 @@ describe('particles and clouds', () => {
     expect(seaNext.x).toBeGreaterThan(sea.x);
     expect(landNext.x).toBeLessThan(land.x);
     expect(seaNext.y).toBeLessThan(sea.y);
+  });
+});
+
+describe('sky and labels', () => {
+  const cloudTop = (o: { y: number }) => o.y - 6;
+
+  it('makes the night sky dark and the day sky bright', () => {
+    for (const stop of SKY.night) expect(contrastRatio(stop, '#ffffff')).toBeGreaterThanOrEqual(7);
+    for (const stop of SKY.day) expect(contrastRatio(stop, '#0f172a')).toBeGreaterThanOrEqual(7);
+    for (const y of [0, 100, 250, 330]) expect(contrastRatio(skyColourAt(false, y), skyColourAt(true, y))).toBeGreaterThan(3);
+  });
+
+  it.each(['sea', 'land'] as const)('%s breeze: writes the pressure aloft above the upper branch and above every cloud, the reverse of the surface', (breeze) => {
+    const labels = pressureLabels(breeze);
+    const aloft = labels.filter((l) => l.level === 'aloft');
+    const surface = labels.filter((l) => l.level === 'surface');
+    for (const a of aloft) {
+      const below = surface.find((s) => s.x === a.x)!;
+      expect(a.text).not.toBe(below.text);
+      for (let tick = 0; tick < 120; tick += 1) {
+        for (const o of cloudOrigins(6, tick, breeze)) {
+          const [left, right] = cloudSpan(o);
+          const half = PRESSURE_LABEL_SIZE;
+          const overlapsX = a.x + half > left && a.x - half < right;
+          if (overlapsX) expect(a.y, `tick ${tick}`).toBeLessThan(cloudTop(o));
+        }
+      }
+    }
+    // The surface high is where the air sinks and the wind starts.
+    const c = circulation(breeze);
+    expect(Math.abs(c.surface.x1 - c.highX)).toBeLessThan(Math.abs(c.surface.x1 - c.lowX));
+  });
+
+  it.each([true, false])('keeps every label on the sky at 4.5 : 1 or more (day %s)', (day) => {
+    for (const breeze of ['sea', 'land'] as const) {
+      for (const l of pressureLabels(breeze)) {
+        const ink = skyInk(l.text === '高压' ? '#1d4ed8' : '#dc2626', day, l.y);
+        for (const y of [l.y - PRESSURE_LABEL_SIZE, l.y]) expect(contrastRatio(ink, skyColourAt(day, y))).toBeGreaterThanOrEqual(4.5);
+      }
+    }
+    const title = skyInk('#0f172a', day, 44);
+    expect(contrastRatio(title, skyColourAt(day, 20))).toBeGreaterThanOrEqual(4.5);
   });
 });

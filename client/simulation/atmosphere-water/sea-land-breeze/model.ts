@@ -1,4 +1,5 @@
 import { formatFixed, roundHalfUp } from '../../../lib/format';
+import { readableOn } from '../../../lib/display';
 import type { FrameTexts } from '../../shared/model';
 
 export const BREEZE_FRAME: FrameTexts = {
@@ -157,6 +158,60 @@ export function circulation(breeze: Breeze): Circulation {
     highX: 720,
     lowX: 170,
   };
+}
+
+// ---- Sky and labels ----
+
+/** Top, middle (at 55 %) and bottom of the sky: a bright day, a dark night. */
+export const SKY = {
+  day: ['#bae6fd', '#f0f9ff', '#fef3c7'],
+  night: ['#0f172a', '#1e293b', '#334155'],
+} as const satisfies Record<string, readonly [string, string, string]>;
+export const SKY_MIDDLE = 0.55;
+export const SCENE_HEIGHT = 500;
+
+function mixHex(a: string, b: string, share: number): string {
+  const c = (hex: string, at: number) => parseInt(hex.slice(at, at + 2), 16);
+  const part = (at: number) => Math.round(c(a, at) * (1 - share) + c(b, at) * share);
+  return `#${[1, 3, 5].map((at) => part(at).toString(16).padStart(2, '0')).join('')}`;
+}
+
+/** The sky's colour at height y of the scene. */
+export function skyColourAt(day: boolean, y: number): string {
+  const [top, middle, bottom] = day ? SKY.day : SKY.night;
+  const t = Math.min(1, Math.max(0, y / SCENE_HEIGHT));
+  return t <= SKY_MIDDLE ? mixHex(top, middle, t / SKY_MIDDLE) : mixHex(middle, bottom, (t - SKY_MIDDLE) / (1 - SKY_MIDDLE));
+}
+
+/** `colour` shaded to read on the sky at height y (text size up to 24 units above its baseline). */
+export function skyInk(colour: string, day: boolean, y: number): string {
+  const top = readableOn(colour, skyColourAt(day, y - 24));
+  return readableOn(top, skyColourAt(day, y));
+}
+
+export const PRESSURE_LABEL_SIZE = 15;
+
+export interface PressureLabel {
+  text: '高压' | '低压';
+  x: number;
+  /** Baseline. */
+  y: number;
+  level: 'surface' | 'aloft';
+}
+
+/**
+ * Where the highs and lows stand: at the surface under the circulation's
+ * lower branch, and aloft above its upper branch and above the clouds, the
+ * reverse of the surface beneath.
+ */
+export function pressureLabels(breeze: Breeze): PressureLabel[] {
+  const c = circulation(breeze);
+  return [
+    { text: '高压', x: c.highX, y: 296, level: 'surface' },
+    { text: '低压', x: c.lowX, y: 296, level: 'surface' },
+    { text: '低压', x: c.highX, y: 90, level: 'aloft' },
+    { text: '高压', x: c.lowX, y: 90, level: 'aloft' },
+  ];
 }
 
 export interface Particle {
