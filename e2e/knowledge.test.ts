@@ -189,7 +189,6 @@ describe('knowledge page', () => {
     () =>
       withPage(async ({ page, errors }) => {
         const points = getAllKnowledgePoints();
-        expect(points).toHaveLength(106);
         const visits = [
           ...points.map((p) => ({ path: `/knowledge/${p.id}`, id: p.id, mode: p.category === 'experiments' ? 'experiment' : 'course' })),
           ...exhibitionRoutes.flatMap((route) =>

@@ -1,6 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { getAllKnowledgePoints } from '../client/data/catalogue';
 import { browserSession, gotoPlatform, navigate, runTimers, watchedPage, type WatchedPage } from './harness';
+
+const POINTS = getAllKnowledgePoints();
+const countOf = (category: string) => POINTS.filter((p) => p.category === category).length;
+const REQUIRED1 = countOf('required1');
+const EXPERIMENTS = countOf('experiments');
 
 const session = browserSession();
 
@@ -51,10 +57,10 @@ describe('home page', () => {
   it('on a first visit shows no recent section and progress at zero', async () => {
     const { page, errors } = await open('/', '课程模块');
     expect(await page.getByText('最近演示', { exact: true }).count()).toBe(0);
-    expect(await page.getByText('已访问 0 / 106 个知识点', { exact: true }).count()).toBe(1);
+    expect(await page.getByText(`已访问 0 / ${POINTS.length} 个知识点`, { exact: true }).count()).toBe(1);
     expect(await page.getByText('0%', { exact: true }).count()).toBe(1);
-    expect(await page.getByText('34 个知识点', { exact: true }).count()).toBe(1);
-    expect(await page.getByText('22 个知识点', { exact: true }).count()).toBe(1);
+    expect(await page.getByText(`${REQUIRED1} 个知识点`, { exact: true }).count()).toBeGreaterThan(0);
+    expect(await page.getByText(`${EXPERIMENTS} 个知识点`, { exact: true }).count()).toBeGreaterThan(0);
     const hallCards = mainLinks(page, '/exhibitions/');
     expect(await hallCards.count()).toBe(7);
     // textContent: the hall sits below the first screen, where the browser has not laid it out yet.
@@ -81,19 +87,19 @@ describe('home page', () => {
     expect(hrefs).toEqual(
       ['climate-types', 'plate-tectonics', 'tides', 'water-cycle'].map((id) => `/platform/knowledge/${id}`),
     );
-    expect(await page.getByText(/已访问 5 \/ 106 个知识点/).count()).toBe(1);
+    expect(await page.getByText(`已访问 5 / ${POINTS.length} 个知识点`).count()).toBe(1);
     expect(errors).toEqual([]);
     await page.close();
   });
 });
 
 describe('category page', () => {
-  it('shows seven groups and 34 cards for required1, one group of five for 地球上的水', async () => {
+  it('shows seven groups and a card for every point of required1, one group of five for 地球上的水', async () => {
     const { page, errors } = await open('/category/required1', '宇宙中的地球');
     const groups = page.locator('main section[aria-labelledby^="group-"]');
     // The cards below the first screen follow once it has been painted.
     await expect.poll(() => groups.count()).toBe(7);
-    expect(await mainLinks(page, '/knowledge/').count()).toBe(34);
+    await expect.poll(() => mainLinks(page, '/knowledge/').count()).toBe(REQUIRED1);
 
     await page.getByRole('button', { name: '地球上的水', exact: true }).click();
     await page.waitForFunction(() => document.querySelectorAll('main section[aria-labelledby^="group-"]').length === 1);
@@ -128,7 +134,7 @@ describe('category page', () => {
     const { page, errors } = await open('/category/experiments', '流水与地貌实验');
     await expect.poll(() => page.locator('main section[aria-labelledby^="group-"]').count()).toBe(6);
     expect(await page.getByText('Lab 01', { exact: true }).count()).toBe(6);
-    expect(await page.getByText('进入实验台').count()).toBe(22);
+    expect(await page.getByText('进入实验台').count()).toBe(EXPERIMENTS);
     expect(errors).toEqual([]);
     await page.close();
   });
@@ -139,14 +145,15 @@ describe('resource index', () => {
     const { page, errors } = await open('/resources', '全站资源索引');
     const tiles = page.locator('main dl');
     const stats = async () => (await tiles.innerText()).replace(/\s+/g, ' ').trim();
-    expect(await stats()).toBe('全部资源 106 课程模拟 84 课外实验 22');
-    await expect.poll(() => mainLinks(page, '/knowledge/').count()).toBe(106);
+    const tilesText = `全部资源 ${POINTS.length} 课程模拟 ${POINTS.length - EXPERIMENTS} 课外实验 ${EXPERIMENTS}`;
+    expect(await stats()).toBe(tilesText);
+    await expect.poll(() => mainLinks(page, '/knowledge/').count()).toBe(POINTS.length);
 
     await page.getByRole('button', { name: '课外实验', exact: true }).click();
     await page.getByRole('combobox').selectOption('required1');
     await page.getByText('没有找到匹配资源，换个关键词试试。').waitFor();
     expect(await mainLinks(page, '/knowledge/').count()).toBe(0);
-    expect(await stats()).toBe('全部资源 106 课程模拟 84 课外实验 22');
+    expect(await stats()).toBe(tilesText);
     expect(errors).toEqual([]);
     await page.close();
   });

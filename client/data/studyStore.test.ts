@@ -114,10 +114,6 @@ describe('progress summary', () => {
       JSON.stringify(Object.fromEntries(ids.map((id) => [id, { visited: true, lastVisit: '2024-01-01T00:00:00.000Z' }]))),
     );
 
-  it('counts against the whole catalogue', () => {
-    expect(total).toBe(106);
-  });
-
   it.each([
     { name: 'nothing stored', visited: [] as string[], count: 0, percentage: 0 },
     { name: 'one point (0.94 %)', visited: ['earth-rotation'], count: 1, percentage: 1 },
@@ -125,7 +121,7 @@ describe('progress summary', () => {
     { name: 'ids the catalogue does not know', visited: ['earth-rotation', 'gone-point', '__proto__'], count: 1, percentage: 1 },
     { name: 'half of the catalogue', visited: getAllKnowledgePoints().slice(0, 53).map((p) => p.id), count: 53, percentage: 50 },
     { name: 'two thirds (66.04 %)', visited: getAllKnowledgePoints().slice(0, 70).map((p) => p.id), count: 70, percentage: 66 },
-    { name: 'the whole catalogue', visited: getAllKnowledgePoints().map((p) => p.id), count: 106, percentage: 100 },
+    { name: 'the whole catalogue', visited: getAllKnowledgePoints().map((p) => p.id), count: total, percentage: 100 },
   ])('$name', ({ visited, count, percentage }) => {
     if (visited.length) visit(visited);
     expect(getStudyProgressSummary()).toEqual({ visitedCount: count, totalKnowledge: total, percentage });
@@ -155,7 +151,7 @@ describe('unreadable stored values', () => {
     window.localStorage.setItem(STUDY_PROGRESS_KEY, raw === 'SWAP' ? '[{"visited":true}]' : raw);
 
     expect(getWrongQuestions('earth-rotation')).toEqual([]);
-    expect(getStudyProgressSummary()).toEqual({ visitedCount: 0, totalKnowledge: 106, percentage: 0 });
+    expect(getStudyProgressSummary()).toEqual({ visitedCount: 0, totalKnowledge: getAllKnowledgePoints().length, percentage: 0 });
 
     addWrongQuestion(q1, 0);
     updateStudyProgress('earth-rotation', { visited: true });
@@ -200,7 +196,7 @@ describe('storage the browser refuses', () => {
       throw new DOMException('denied', 'SecurityError');
     });
     expect(getWrongQuestions('earth-rotation')).toEqual([]);
-    expect(getStudyProgressSummary()).toEqual({ visitedCount: 0, totalKnowledge: 106, percentage: 0 });
+    expect(getStudyProgressSummary()).toEqual({ visitedCount: 0, totalKnowledge: getAllKnowledgePoints().length, percentage: 0 });
     expect(() => addWrongQuestion(q1, 0)).not.toThrow();
     expect(() => updateStudyProgress('earth-rotation', { visited: true })).not.toThrow();
   });

@@ -2,7 +2,10 @@ import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { createMemoryRouter, RouterProvider } from 'react-router-dom';
 import { describe, expect, it } from 'vitest';
+import { getAllKnowledgePoints } from '../../data/catalogue';
 import CategoryPage from '../CategoryPage';
+
+const REQUIRED1 = getAllKnowledgePoints().filter((p) => p.category === 'required1').length;
 
 function renderAt(path: string) {
   const router = createMemoryRouter([{ path: '/category/:categoryId', element: <CategoryPage /> }], {
@@ -24,12 +27,12 @@ describe('CategoryPage', () => {
     expect(screen.getByRole('link', { name: /返回首页/ })).toHaveAttribute('href', '/');
   });
 
-  it('lists seven groups and 34 course cards for required1', () => {
+  it('lists seven groups and a course card for every point of required1', () => {
     renderAt('/category/required1');
     expect(screen.getByRole('heading', { level: 1, name: '自然地理基础' })).toBeInTheDocument();
     expect(groupHeadings()).toHaveLength(7);
-    expect(cardLinks()).toHaveLength(34);
-    expect(screen.getByText('34')).toBeInTheDocument();
+    expect(cardLinks()).toHaveLength(REQUIRED1);
+    expect(screen.getByText(String(REQUIRED1))).toBeInTheDocument();
     expect(chip('全部')).toHaveAttribute('aria-pressed', 'true');
     const first = cardLinks()[0];
     expect(first).toHaveAttribute('href', '/knowledge/earth-rotation');
@@ -80,7 +83,7 @@ describe('CategoryPage', () => {
     expect(chip('全部')).toHaveAttribute('aria-pressed', 'true');
     expect(chip('地球上的水')).toHaveAttribute('aria-pressed', 'false');
     expect(groupHeadings()).toHaveLength(7);
-    expect(cardLinks()).toHaveLength(34);
+    expect(cardLinks()).toHaveLength(REQUIRED1);
   });
 
   it('shows lab cards numbered afresh in each of the six experiment groups', () => {

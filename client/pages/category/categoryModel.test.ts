@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { getCategoryById, getKnowledgePointById, type Category } from '../../data/catalogue';
+import { getAllKnowledgePoints, getCategoryById, getKnowledgePointById, type Category } from '../../data/catalogue';
 import { ALL, categoryStyle, countPoints, firstPoints, matchesQuery, topicCaption, visibleGroups } from './categoryModel';
 
 const category = (id: string): Category => {
@@ -61,10 +61,10 @@ describe('matchesQuery', () => {
 });
 
 describe('visibleGroups', () => {
-  it('lists seven groups and 34 points of required1', () => {
+  it('lists seven groups and every point of required1', () => {
     const groups = visibleGroups(category('required1'), ALL, '');
     expect(groups).toHaveLength(7);
-    expect(countPoints(groups)).toBe(34);
+    expect(countPoints(groups)).toBe(getAllKnowledgePoints().filter((p) => p.category === 'required1').length);
   });
 
   it('keeps one group of five for the chip 地球上的水', () => {

@@ -44,7 +44,7 @@ describe('reading the home page state from storage', () => {
   });
 
   it('counts nothing visited without stored progress', () => {
-    expect(readProgress()).toEqual({ visitedCount: 0, totalKnowledge: 106, percentage: 0 });
+    expect(readProgress()).toEqual({ visitedCount: 0, totalKnowledge: getAllKnowledgePoints().length, percentage: 0 });
   });
 
   it('counts visited points of the stored progress', () => {
@@ -53,12 +53,12 @@ describe('reading the home page state from storage', () => {
       .map((p) => p.id);
     const map = Object.fromEntries(ids.map((id) => [id, { visited: true, lastVisit: '2024-01-01T00:00:00.000Z' }]));
     localStorage.setItem('orvane-study-progress', JSON.stringify({ ...map, 'no-such-point': { visited: true } }));
-    expect(readProgress()).toEqual({ visitedCount: 3, totalKnowledge: 106, percentage: 3 });
+    expect(readProgress()).toEqual({ visitedCount: 3, totalKnowledge: getAllKnowledgePoints().length, percentage: 3 });
   });
 
   it('treats unreadable progress as nothing visited', () => {
     localStorage.setItem('orvane-study-progress', '[oops');
-    expect(readProgress()).toEqual({ visitedCount: 0, totalKnowledge: 106, percentage: 0 });
+    expect(readProgress()).toEqual({ visitedCount: 0, totalKnowledge: getAllKnowledgePoints().length, percentage: 0 });
   });
 });
 

@@ -2,7 +2,11 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { MemoryRouter } from 'react-router-dom';
 import { describe, expect, it } from 'vitest';
+import { getAllKnowledgePoints } from '../../data/catalogue';
 import ResourceIndexPage from '../ResourceIndexPage';
+
+const ALL = getAllKnowledgePoints().length;
+const EXPERIMENTS = getAllKnowledgePoints().filter((p) => p.category === 'experiments').length;
 
 function renderPage() {
   render(
@@ -16,24 +20,24 @@ const stat = (label: string) => screen.getByText(label, { selector: 'dt' }).pare
 const cards = () => screen.queryAllByRole('listitem');
 
 describe('ResourceIndexPage', () => {
-  it('lists every point and counts 106, 84 and 22', () => {
+  it('lists every point and counts them, the course points and the experiments', () => {
     renderPage();
-    expect(cards()).toHaveLength(106);
-    expect(stat('全部资源')).toHaveTextContent('106');
-    expect(stat('课程模拟')).toHaveTextContent('84');
-    expect(stat('课外实验')).toHaveTextContent('22');
+    expect(cards()).toHaveLength(ALL);
+    expect(stat('全部资源')).toHaveTextContent(String(ALL));
+    expect(stat('课程模拟')).toHaveTextContent(String(ALL - EXPERIMENTS));
+    expect(stat('课外实验')).toHaveTextContent(String(EXPERIMENTS));
   });
 
   it('shows the empty box for experiments of required1 while the counts stay', async () => {
     renderPage();
     await userEvent.click(screen.getByRole('button', { name: '课外实验' }));
-    expect(cards()).toHaveLength(22);
+    expect(cards()).toHaveLength(EXPERIMENTS);
     expect(screen.getByRole('button', { name: '课外实验' })).toHaveAttribute('aria-pressed', 'true');
     await userEvent.selectOptions(screen.getByRole('combobox'), 'required1');
     expect(cards()).toHaveLength(0);
     expect(screen.getByText('没有找到匹配资源，换个关键词试试。')).toBeInTheDocument();
-    expect(stat('全部资源')).toHaveTextContent('106');
-    expect(stat('课外实验')).toHaveTextContent('22');
+    expect(stat('全部资源')).toHaveTextContent(String(ALL));
+    expect(stat('课外实验')).toHaveTextContent(String(EXPERIMENTS));
   });
 
   it('draws a card with kind, module, four keywords and its link', async () => {

@@ -6,8 +6,10 @@ const points = getAllKnowledgePoints();
 const ids = (filters: Partial<ResourceFilters>) => filterResources(points, { ...INITIAL_FILTERS, ...filters }).map((p) => p.id);
 
 describe('resource counts', () => {
-  it('counts the whole catalogue: 106, 84 course, 22 experiment', () => {
-    expect(resourceCounts(points)).toEqual({ all: 106, course: 84, experiment: 22 });
+  it('counts the whole catalogue, split into course points and experiments', () => {
+    const experiment = points.filter((p) => p.category === 'experiments').length;
+    expect(experiment).toBeGreaterThan(0);
+    expect(resourceCounts(points)).toEqual({ all: points.length, course: points.length - experiment, experiment });
   });
 });
 
