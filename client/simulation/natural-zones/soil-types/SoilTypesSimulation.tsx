@@ -103,14 +103,14 @@ function SoilTypesScene() {
 function Monolith({ soil, fontSize, small }: { soil: SoilType; fontSize: number; small: number }) {
   const total = soil.layers.reduce((s, l) => s + l.cm, 0);
   const W = 360;
-  const top = fontSize + 18;
+  const top = fontSize + 30;
   const H = 300;
   const colW = 110;
   let depth = 0;
   return (
     <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)]">
       <svg viewBox={`0 0 ${W} ${top + H + 10}`} className="block h-auto w-full" role="img" aria-label={`${soil.name}剖面`} data-testid="soil-monolith" data-soil={soil.id}>
-        <text x={W / 2} y={fontSize + 6} textAnchor="middle" fontSize={fontSize + 4} fontWeight={800} fill="currentColor" className="fill-[var(--text-primary)]">
+        <text x={W / 2} y={fontSize + 14} textAnchor="middle" fontSize={fontSize + 4} fontWeight={800} fill="currentColor" className="fill-[var(--text-primary)]">
           {soil.name}
         </text>
         {soil.layers.map((l) => {
@@ -120,10 +120,10 @@ function Monolith({ soil, fontSize, small }: { soil: SoilType; fontSize: number;
           return (
             <g key={l.name}>
               <rect x={20} y={y} width={colW} height={h} fill={l.colour} stroke="#57534e" strokeWidth={0.5} />
-              <text x={colW + 30} y={y + h / 2 - 2} fontSize={small + 2} fontWeight={700} className="fill-[var(--text-primary)]">
+              <text x={colW + 30} y={y + h / 2 - 2} fontSize={small + 4} fontWeight={700} className="fill-[var(--text-primary)]">
                 {l.name}
               </text>
-              <text x={colW + 30} y={y + h / 2 + small + 2} fontSize={small + 1} className="fill-[var(--text-secondary)]">
+              <text x={colW + 30} y={y + h / 2 + small + 4} fontSize={small + 3} className="fill-[var(--text-secondary)]">
                 约 {l.cm} cm
               </text>
             </g>
