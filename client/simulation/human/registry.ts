@@ -7,6 +7,7 @@ const resources: SimulationLoader = () => import('./resource-environment/Resourc
 export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'population-growth': () => import('./population-growth/PopulationGrowthSimulation'),
   'population-migration': () => import('./population-migration/PopulationMigrationSimulation'),
+  'retail-location': () => import('./retail-location/RetailLocationSimulation'),
   'population-distribution': () => import('./population-distribution/PopulationDistributionSimulation'),
   'urban-structure': () => import('./urban-structure/UrbanStructureSimulation'),
   'urban-planning': () => import('./urban-structure/UrbanStructureSimulation'),
