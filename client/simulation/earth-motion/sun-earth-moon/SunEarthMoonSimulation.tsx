@@ -38,7 +38,7 @@ import {
 type SkyIds = Record<'sunFill' | 'sunGlow' | 'earthFill' | 'moonFill' | 'earthHalo', string>;
 
 const SUN = SUN_POSITION;
-const PICTURE_STYLE = { aspectRatio: '920 / 620' } as const;
+const PICTURE_STYLE = { aspectRatio: '920 / 620', minWidth: 660 } as const;
 /** Where the direction arrow sits on the orbit: its upper right, h = 135° after 春分 at the front. */
 const ARROW_H = (3 * Math.PI) / 4;
 const ARROW_AT = earthAt(ARROW_H);
@@ -79,7 +79,8 @@ function SunEarthMoonContent() {
           <ResetButton tone="glass" onReset={reset} />
         </SceneHeader>
 
-        {/* 620 px high where the card is wide enough; narrower cards scale the picture instead of banding it. */}
+        {/* 620 px high where the card is wide enough; narrower cards scale the picture down to a width that keeps its texts legible, then scroll. */}
+        <div className="overflow-x-auto">
         <svg
           viewBox="0 0 920 620"
           className="block h-auto max-h-[620px] w-full"
@@ -104,6 +105,7 @@ function SunEarthMoonContent() {
             </text>
           </SvgPanel>
         </svg>
+        </div>
       </section>
 
       <div className="grid gap-3 md:grid-cols-3">
