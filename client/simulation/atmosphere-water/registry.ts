@@ -8,6 +8,7 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'vegetation-zones': () => import('./climate-types/ClimateTypesSimulation'),
   'water-cycle': () => import('./water-cycle/WaterCycleSimulation'),
   'watershed-response': () => import('./watershed-response/WatershedResponseSimulation'),
+  'local-climate': () => import('./local-climate/LocalClimateSimulation'),
   groundwater: () => import('./water-cycle/WaterCycleSimulation'),
   'atmospheric-circulation': () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
   monsoon: () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),

@@ -38,7 +38,6 @@ export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'regional-culture': topic,
   'sustainable-path': topic,
   'mountain-vertical-zones': topic,
-  'local-climate': topic,
   'desertification-control': topic,
   'loess-plateau': topic,
   'international-cooperation': topic,
