@@ -1,4 +1,4 @@
-import { memo, type ReactNode } from 'react';
+import { createContext, memo, type ReactNode } from 'react';
 import { MotionConfig, motion } from 'framer-motion';
 import type { LucideIcon } from 'lucide-react';
 import {
@@ -60,6 +60,9 @@ function Reveal({ delay = 0, className, children, testId }: RevealProps) {
     </motion.div>
   );
 }
+
+/** The key points the frame shows around the scene, so a view's own list of the same points can leave them out. */
+export const FrameFactsContext = createContext<readonly string[]>([]);
 
 function hasItems<T>(list: readonly T[] | undefined): list is readonly T[] {
   return Array.isArray(list) && list.length > 0;
@@ -421,13 +424,15 @@ export function SimulationWrapper(props: SimulationWrapperProps) {
 
 export default SimulationWrapper;
 
+const NO_FACTS: readonly string[] = [];
+
 function CourseFrame({ title, description, keywords, children, controls, metrics, facts, tip }: SimulationWrapperProps) {
   return (
     <div className="space-y-5 text-[var(--text-primary)]" data-simulation-mode="course">
       {title ? <FrameHeader tone={course.header} title={title} subtitle={description} /> : null}
       {hasItems(keywords) ? <KeywordChips keywords={keywords} /> : null}
       <div className="relative overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] shadow-sm">
-        {children}
+        <FrameFactsContext.Provider value={facts ?? NO_FACTS}>{children}</FrameFactsContext.Provider>
       </div>
       {controls ? <HeadedCard tone={course.controls}>{controls}</HeadedCard> : null}
       {hasItems(metrics) ? (

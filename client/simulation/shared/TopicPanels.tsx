@@ -1,4 +1,5 @@
-import { memo, type ReactNode } from 'react';
+import { memo, useContext, type ReactNode } from 'react';
+import { FrameFactsContext } from '../SimulationWrapper';
 
 /** A titled panel on one of the theme's surfaces. */
 export function TopicPanel({
@@ -21,6 +22,9 @@ export function TopicPanel({
 
 /** The "知识要点" panel of a view: one line per point after an accent "•". */
 export const AccentBullets = memo(function AccentBullets({ items, title = '知识要点' }: { items: readonly string[]; title?: string }) {
+  // Left out where the frame already shows the same points under the same heading.
+  const frameFacts = useContext(FrameFactsContext);
+  if (title === '知识要点' && items.length === frameFacts.length && items.every((item, i) => item === frameFacts[i])) return null;
   return (
     <TopicPanel title={title} surface="tertiary">
       <ul className="space-y-1 text-sm leading-relaxed text-[var(--text-secondary)]">
