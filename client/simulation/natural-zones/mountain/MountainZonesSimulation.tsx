@@ -21,6 +21,7 @@ import {
   PEAK_RANGE,
   focusOf,
   runName,
+  shortRunName,
   slopeBelts,
   slopeReadout,
   slopeSnowLineM,
@@ -80,7 +81,7 @@ function MountainContent({ initialFocus }: { initialFocus: Focus }) {
             title={`${r.title}雪线（${slopeTags(r)}）`}
             value={r.snowLineM}
             unit="m"
-            note={r.snowReached ? `迎风处3000 m年降水约 ${r.mmAtTop} mm` : `山峰低于雪线，无冰雪带；3000 m处年降水约 ${r.mmAtTop} mm`}
+            note={`${r.snowReached ? '' : '山峰低于雪线，无冰雪带；'}3000 m处年降水约 ${r.mmAtTop} mm`}
           />
         ))}
         {[south, north].map((r) => (
@@ -129,7 +130,7 @@ function MountainScene({ state }: { state: MountainState }) {
       top,
       bottom,
     );
-    return runs.map((r, i) => ({ run: r, y: ys[i], name: runName(r), rowH }));
+    return runs.map((r, i) => ({ run: r, y: ys[i], name: text.compact ? shortRunName(r) : runName(r), rowH }));
   };
   const windSide = state.moistFrom;
   const dir = windSide === 'south' ? 1 : -1;

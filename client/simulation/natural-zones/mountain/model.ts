@@ -170,6 +170,12 @@ export function runName(run: HeightRun): string {
   return MOUNTAIN_NAMES[run.belt];
 }
 
+/** The same name without "带" and the base-belt tag, for a phone's narrow label column. */
+export function shortRunName(run: HeightRun): string {
+  if (run.belt in BELTS) return run.fromM === 0 ? BELTS[run.belt as BeltId].vegetation : MOUNTAIN_NAMES[run.belt].replace(/带$/, '');
+  return MOUNTAIN_NAMES[run.belt].replace(/带$/, '');
+}
+
 /** Highest forest on a slope (m), or null when none grows. */
 export function treeLineM(runs: readonly HeightRun[]): number | null {
   const forest = runs.filter((r) => FOREST.has(r.belt));

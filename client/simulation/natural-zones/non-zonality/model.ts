@@ -41,7 +41,7 @@ export const CASES: Readonly<Record<Factor, FactorCase>> = {
     place: '南美洲西岸（秘鲁寒流）',
     north: 0,
     south: -30,
-    slider: { label: '寒流降温', min: 0, max: 6, step: 0.5, initial: 5, unit: '°C' },
+    slider: { label: '寒流使海水降温', min: 0, max: 6, step: 0.5, initial: 5, unit: '°C' },
     watch: { belt: 'tropical-desert', edge: 'equatorward', name: '热带荒漠带低纬一侧界线' },
     explain: '寒流降温减湿，沿岸空气下冷上暖、难以成雨，荒漠沿海岸一直伸到赤道附近（加上安第斯山脉阻挡东来的湿润气流）。',
   },
@@ -86,8 +86,9 @@ export function actualClimate(factor: Factor, latitude: number, amount: number):
     case 'warm-current':
       return { ...temperaturesAt(latitude, 0, amount), precipitationMm: p * (1 + 0.08 * amount) };
     case 'cold-current':
-      // A cold sea chills the air from below: it sinks, stays stable and yields little rain.
-      return { ...temperaturesAt(latitude, 0, -0.5 * amount), precipitationMm: p * clamp(1 - 0.17 * amount, 0.05, 1) };
+      // A cold sea chills the air from below: it stays stable and yields little rain. The belt moves by that
+      // dryness; the air's temperature is left zonal so the coast keeps its tropical heat class.
+      return { ...temperaturesAt(latitude), precipitationMm: p * clamp(1 - 0.15 * amount, 0.05, 1) };
     case 'plateau':
       // Height cools, and the mountain rim keeps out much of the monsoon's moisture.
       return { ...regionalTemperatures(factor, latitude, amount), precipitationMm: p * (1 - 0.13 * (amount / 1000)) };

@@ -30,7 +30,7 @@ describe('NonZonalitySimulation', () => {
     fireEvent.change(screen.getByLabelText('暖流增温'), { target: { value: '0' } });
     expect(container.querySelector('[data-testid="edge-shift"]')).toBeNull();
     fireEvent.click(screen.getByRole('button', { name: /寒流/ }));
-    expect(screen.getByLabelText('寒流降温')).toBeInTheDocument();
+    expect(screen.getByLabelText('寒流使海水降温')).toBeInTheDocument();
     expect(container.querySelector('[data-testid="strip-actual"] [data-belt="tropical-desert"]')).not.toBeNull();
   });
 });
