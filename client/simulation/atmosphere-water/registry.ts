@@ -9,6 +9,7 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'water-cycle': () => import('./water-cycle/WaterCycleSimulation'),
   'watershed-response': () => import('./watershed-response/WatershedResponseSimulation'),
   'local-climate': () => import('./local-climate/LocalClimateSimulation'),
+  'meteorological-hazards': () => import('./meteorological-hazards/MeteorologicalHazardsSimulation'),
   groundwater: () => import('./water-cycle/WaterCycleSimulation'),
   'atmospheric-circulation': () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),
   monsoon: () => import('./atmospheric-circulation/AtmosphericCirculationSimulation'),

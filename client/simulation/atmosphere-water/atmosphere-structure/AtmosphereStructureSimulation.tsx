@@ -18,7 +18,7 @@ import {
 
 // The diagram sits on a pale sky in both themes, so its text keeps dark slate tones.
 // Narrow screens scroll the diagram sideways rather than shrink its labels.
-const DIAGRAM_STYLE = { minWidth: 560 } as const;
+const DIAGRAM_STYLE = { minWidth: 600 } as const;
 const INK = '#0f172a';
 const INK_SECONDARY = '#334155';
 const INK_TERTIARY = '#475569';
@@ -147,8 +147,9 @@ const DiagramOverlay = memo(function DiagramOverlay() {
       <text x={PLANE.x} y={PLANE.y} fontSize={18} textAnchor="middle" dominantBaseline="central">
         ✈️
       </text>
-      <text x={PLANE.x + 14} y={PLANE.y} fill={INK_TERTIARY} fontSize={12} dominantBaseline="central">
-        民航飞机约10-12km
+      {/* Below the tropopause line, so the line does not strike it through. */}
+      <text x={PLANE.x + 14} y={PLANE.y + 12} fill={INK_TERTIARY} fontSize={12} dominantBaseline="central">
+        民航飞机 10-12km
       </text>
       <text x={120} y={250} fontSize={24}>
         ☁️

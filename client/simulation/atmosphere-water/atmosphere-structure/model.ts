@@ -146,7 +146,7 @@ export function altitudeY(km: number): number {
 export const AIRLINER_KM = 11;
 
 /** Where the aeroplane symbol is centred in the diagram. */
-export const PLANE = { x: 410, y: altitudeY(AIRLINER_KM) } as const;
+export const PLANE = { x: 380, y: altitudeY(AIRLINER_KM) } as const;
 
 const GROUND_X = 300;
 const GROUND_CELSIUS = 15;

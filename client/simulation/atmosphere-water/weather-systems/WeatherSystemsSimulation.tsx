@@ -69,7 +69,8 @@ function WeatherSystemsScene() {
 
   return (
     <>
-      <div className="flex items-center justify-center overflow-hidden rounded-2xl p-2 sm:min-h-[400px]" style={SCENE_BACKDROP}>
+      {/* Narrow screens scroll the picture sideways rather than shrink its labels past reading. */}
+      <div className="flex items-center overflow-x-auto rounded-2xl p-2 sm:min-h-[400px]" style={SCENE_BACKDROP}>
         <WeatherPicture systemKey={systemKey} />
       </div>
 
@@ -86,7 +87,7 @@ function WeatherSystemsScene() {
   );
 }
 
-const PICTURE_BOX = 'relative w-full max-w-3xl';
+const PICTURE_BOX = 'relative mx-auto w-full min-w-[600px] max-w-3xl';
 /** Half the side of the square the turning layers cover, centred on the system's centre. */
 const SWIRL_HALF = 126;
 const LAYER_VIEWBOX = `${CENTRE.x - SWIRL_HALF} ${CENTRE.y - SWIRL_HALF} ${2 * SWIRL_HALF} ${2 * SWIRL_HALF}`;
