@@ -14,9 +14,9 @@ export const FAN_CONFIG: LabConfig<FanKey> = {
   tone: 'amber',
   background: { angle: 180, stops: [['#1c1917'], ['#0f172a', 45], ['#451a03']] },
   params: [
-    { key: 'q', label: '出山口流量', defaultValue: 58 },
-    { key: 'm', label: '泥沙供给', defaultValue: 68 },
-    { key: 'k', label: '坡度骤减强度', defaultValue: 54 },
+    { key: 'q', label: '出山口流量指数', defaultValue: 58 },
+    { key: 'm', label: '泥沙供给指数', defaultValue: 68 },
+    { key: 'k', label: '坡度骤减强度指数', defaultValue: 54 },
   ],
 };
 

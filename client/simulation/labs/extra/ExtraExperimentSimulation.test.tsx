@@ -64,23 +64,23 @@ describe('lab dispatchers', () => {
 
   it('starts the loess lab from its own defaults after the dune lab', () => {
     renderAt('dune-migration-lab', ExtraExperimentSimulation);
-    const obstacle = screen.getByRole('slider', { name: '障碍物强度' });
+    const obstacle = screen.getByRole('slider', { name: '障碍物强度指数' });
     expect(obstacle).toHaveValue('44');
     fireEvent.change(obstacle, { target: { value: '80' } });
-    expect(screen.getByText('迁移速度：31')).toBeInTheDocument();
+    expect(screen.getByText('迁移速度：15 m/年')).toBeInTheDocument();
     fireEvent.click(screen.getByRole('button', { name: 'go loess-deposition-lab' }));
-    expect(screen.getByRole('slider', { name: '地形阻滞' })).toHaveValue('22');
-    expect(screen.getByText('分选距离：52')).toBeInTheDocument();
+    expect(screen.getByRole('slider', { name: '地形阻滞指数' })).toHaveValue('22');
+    expect(screen.getByText('分选距离指数：52')).toBeInTheDocument();
   });
 
   it('reads the meander defaults and cuts through at the extreme', () => {
     renderAt('meander-cutoff-lab', ExtraExperimentSimulation);
-    expect(screen.getByText('颈部宽度：79')).toBeInTheDocument();
+    expect(screen.getByText('颈部宽度：77 m')).toBeInTheDocument();
     expect(screen.getByText('裁弯状态：继续侵蚀')).toBeInTheDocument();
-    fireEvent.change(screen.getByRole('slider', { name: '流量' }), { target: { value: '90' } });
-    fireEvent.change(screen.getByRole('slider', { name: '洪水强度' }), { target: { value: '90' } });
-    fireEvent.change(screen.getByRole('slider', { name: '河岸抗蚀性' }), { target: { value: '10' } });
-    expect(screen.getByText('颈部宽度：45')).toBeInTheDocument();
+    fireEvent.change(screen.getByRole('slider', { name: '流量指数' }), { target: { value: '90' } });
+    fireEvent.change(screen.getByRole('slider', { name: '洪水强度指数' }), { target: { value: '90' } });
+    fireEvent.change(screen.getByRole('slider', { name: '河岸抗蚀性指数' }), { target: { value: '10' } });
+    expect(screen.getByText('颈部宽度：0 m')).toBeInTheDocument();
     expect(screen.getByText('牛轭湖：形成')).toBeInTheDocument();
   });
 });

@@ -1,4 +1,5 @@
-import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabSceneContentProps } from '../../shared/lab';
+import { roundHalfUp } from '../../../lib/format';
+import { FlowingDashes, Particles, Pulse, ReadoutPanel, SCENE_TEXT, type LabSceneContentProps } from '../../shared/lab';
 import { StandaloneLab, type LabAside, type LayeredLab } from '../standalone/StandaloneLab';
 import {
   INFILTRATION_CONFIG,
@@ -56,17 +57,20 @@ function InfiltrationScene({ values, state }: LabSceneContentProps<InfiltrationK
       ))}
       <FlowingDashes d={runoff} stroke="#38bdf8" strokeWidth={width} strokeLinejoin="round" dash={[14, 12]} from={52} dur={1.6 - 0.008 * u} opacity={0.86} />
       <Particles path={runoff} count={14} dur={3.8 - 0.02 * u} delay={0.12} radius={4} fill={(a) => (a % 3 === 0 ? '#fed7aa' : '#e0f2fe')} />
-      <ReadoutPanel x={630} y={64} width={224} height={122} stroke="#14532d" lines={[]} />
-      <g transform="translate(630 64)">
+      <ReadoutPanel x={610} y={40} width={270} height={118} stroke="#14532d" lines={[]} />
+      <g transform="translate(610 40)">
         {BARS.map((bar, i) => (
           <g key={bar.label}>
-            <text x={16} y={34 + 28 * i} fill={bar.color} fontSize={13} fontWeight={900}>
+            <text x={16} y={38 + 30 * i} fill={bar.color} fontSize={SCENE_TEXT} fontWeight={900}>
               {bar.label}
             </text>
-            <rect x={50} y={25 + 28 * i} width={120} height={9} rx={5} fill="#1e293b" />
-            <rect x={50} y={25 + 28 * i} width={1.2 * bars[i]} height={9} rx={5} fill={bar.color}>
+            <rect x={66} y={28 + 30 * i} width={120} height={10} rx={5} fill="#1e293b" />
+            <rect x={66} y={28 + 30 * i} width={1.2 * bars[i]} height={10} rx={5} fill={bar.color}>
               <Pulse attr="width" from={1.2 * bars[i]} to={bars[i]} dur={bar.dur} />
             </rect>
+            <text x={254} y={38 + 30 * i} textAnchor="end" fill={bar.color} fontSize={SCENE_TEXT} fontWeight={900}>
+              {`${roundHalfUp(bars[i])}${i < 2 ? '%' : ''}`}
+            </text>
           </g>
         ))}
       </g>

@@ -3,16 +3,28 @@ import { SOIL_BOTTOM, infiltrationLine, infiltrationReadings, infiltrationState,
 
 describe('infiltration-runoff model', () => {
   it.each([
-    // r, v, p, infiltration, runoff, erosion, shown
-    [64, 52, 46, 63.72, 38.32, 33.0304, ['下渗比例：64', '坡面径流：38', '侵蚀风险：33']],
-    [90, 10, 10, 24.6, 80.8, 75.376, ['下渗比例：25', '坡面径流：81', '侵蚀风险：75']],
-    [10, 90, 90, 90, 8, 6, ['下渗比例：90', '坡面径流：8', '侵蚀风险：6']],
-  ])('r %i v %i p %i', (r, v, p, inf, run, ero, shown) => {
-    const s = infiltrationState({ r, v, p });
-    expect(s.infiltration).toBeCloseTo(inf, 6);
-    expect(s.runoff).toBeCloseTo(run, 6);
-    expect(s.erosion).toBeCloseTo(ero, 6);
-    expect(infiltrationReadings(s).map(readingText)).toEqual(shown);
+    // r, v, p, shown
+    [64, 52, 46, ['下渗比例：64%', '坡面径流比例：36%', '侵蚀风险指数：31']],
+    [90, 10, 10, ['下渗比例：18%', '坡面径流比例：82%', '侵蚀风险指数：76']],
+    [10, 90, 90, ['下渗比例：92%', '坡面径流比例：8%', '侵蚀风险指数：6']],
+  ])('r %i v %i p %i', (r, v, p, shown) => {
+    expect(infiltrationReadings(infiltrationState({ r, v, p })).map(readingText)).toEqual(shown);
+  });
+
+  it('shares the rain between infiltration and runoff: the two never exceed 100 %, as computed or as shown', () => {
+    for (let r = 10; r <= 90; r += 10)
+      for (let v = 10; v <= 90; v += 20)
+        for (let p = 10; p <= 90; p += 20) {
+          const s = infiltrationState({ r, v, p });
+          expect(s.infiltration + s.runoff).toBeCloseTo(100, 9);
+          expect(s.infiltration).toBeGreaterThan(0);
+          expect(s.runoff).toBeGreaterThan(0);
+          const [inf, run] = infiltrationReadings(s).map((x) => parseInt(x.value, 10));
+          expect(inf + run).toBe(100);
+        }
+    // Heavier rain sends a larger share over the surface; cover sends more into the soil.
+    expect(infiltrationState({ r: 90, v: 52, p: 46 }).runoff).toBeGreaterThan(infiltrationState({ r: 30, v: 52, p: 46 }).runoff);
+    expect(infiltrationState({ r: 64, v: 90, p: 46 }).infiltration).toBeGreaterThan(infiltrationState({ r: 64, v: 10, p: 46 }).infiltration);
   });
 
   it('roots every grass tuft on the surface and lets it stand above it', () => {

@@ -15,9 +15,9 @@ export const INFILTRATION_CONFIG: LabConfig<InfiltrationKey> = {
   tone: 'emerald',
   background: { angle: 180, stops: [['#0c4a6e'], ['#0f172a', 45], ['#3f2a12']] },
   params: [
-    { key: 'r', label: '降雨强度', defaultValue: 64 },
-    { key: 'v', label: '植被覆盖', defaultValue: 52 },
-    { key: 'p', label: '土壤颗粒透水性', defaultValue: 46 },
+    { key: 'r', label: '降雨强度指数', defaultValue: 64 },
+    { key: 'v', label: '植被覆盖', defaultValue: 52, unit: '%' },
+    { key: 'p', label: '土壤透水性指数', defaultValue: 46 },
   ],
 };
 
@@ -28,9 +28,15 @@ export interface InfiltrationState {
   cover: number;
 }
 
+/**
+ * The rain that reaches the ground is shared between infiltration and
+ * overland flow (evaporation during a storm is left out), so the two shares
+ * make 100 %. Cover and open soil raise the infiltrating share; heavier rain
+ * outruns the soil's intake and lowers it.
+ */
 export function infiltrationState({ r, v, p }: LabValues<InfiltrationKey>): InfiltrationState {
-  const infiltration = clamp(0.46 * v + 0.42 * p - 0.18 * r + 32, 12, 90);
-  const runoff = clamp(0.72 * r - 0.36 * v - 0.24 * p + 22, 8, 92);
+  const infiltration = clamp(0.46 * v + 0.42 * p - 0.45 * r + 50, 8, 92);
+  const runoff = 100 - infiltration;
   // From the clamped runoff.
   const erosion = clamp(0.72 * runoff - 0.28 * v + 20, 6, 86);
   return { infiltration, runoff, erosion, cover: v };
@@ -38,9 +44,9 @@ export function infiltrationState({ r, v, p }: LabValues<InfiltrationKey>): Infi
 
 export function infiltrationReadings(s: InfiltrationState): LabReading[] {
   return [
-    { label: '下渗比例', value: String(roundHalfUp(s.infiltration)) },
-    { label: '坡面径流', value: String(roundHalfUp(s.runoff)) },
-    { label: '侵蚀风险', value: String(roundHalfUp(s.erosion)) },
+    { label: '下渗比例', value: `${roundHalfUp(s.infiltration)}%` },
+    { label: '坡面径流比例', value: `${100 - roundHalfUp(s.infiltration)}%` },
+    { label: '侵蚀风险指数', value: String(roundHalfUp(s.erosion)) },
   ];
 }
 

@@ -2,15 +2,29 @@ import {
   FlowingDashes,
   Particles,
   Pulse,
-  PulseTransform,
   ReadoutPanel,
+  SCENE_TEXT,
+  readingText,
   readoutLines,
   type LabSceneContentProps,
 } from '../../shared/lab';
+import { pt, type Point } from '../../shared/lab/geometry';
 import { StandaloneLab, type LayeredLab } from '../standalone/StandaloneLab';
 import {
   AQUIFER,
+  CHAMBER,
   CLOUD_CONFIG,
+  REST_TABLE_Y,
+  ROCK_BASE_Y,
+  TANK,
+  TANK_WATER,
+  cloudBody,
+  densityCentreLine,
+  densityOutline,
+  dropletAt,
+  freezeGeometry,
+  rainStreaks,
+  type TankPoint,
   CONE_CONFIG,
   DELTA_CONFIG,
   DENSITY_CONFIG,
@@ -56,40 +70,61 @@ const bold = { fontWeight: 900 } as const;
 
 // ---- Cloud condensation ----
 
+function CloudBackdrop() {
+  const { left, top, right, floor } = CHAMBER;
+  return <rect x={left} y={top} width={right - left} height={floor - top} rx={38} fill="#e0f2fe" fillOpacity={0.08} stroke="#bae6fd" strokeWidth={3} />;
+}
+
 function CloudScene({ state }: LabSceneContentProps<CloudKey, CloudState>) {
-  const d = state.density;
+  const body = cloudBody(state.water);
   const count = dropletCount(state.nuclei);
+  const shade = 0.25 + 0.55 * (state.density / 100);
   return (
     <>
-      <rect x={110} y={96} width={700} height={230} rx={38} fill="#e0f2fe" fillOpacity={0.08} stroke="#bae6fd" strokeWidth={3} />
-      <FlowingDashes d="M130 300 C260 250 360 292 480 236 C600 180 700 220 790 170" stroke="#bae6fd" strokeWidth={4 + 0.08 * d} dash={[14, 12]} dur={1.4} opacity={0.7} />
-      {Array.from({ length: count }, (_, m) => (
-        <circle key={m} cx={150 + ((67 * m) % 620)} cy={140 + ((31 * m) % 140)} r={dropletRadius(state.water, state.nuclei, m)} fill="#e0f2fe" opacity={d / 130}>
-          <Pulse attr="opacity" from={d / 180} to={d / 100} dur={2 + 0.02 * m} />
-        </circle>
-      ))}
-      {state.rain
-        ? Array.from({ length: 12 }, (_, k) => (
-            <line key={k} x1={188 + 46 * k} y1={286} x2={178 + 46 * k} y2={338} stroke="#38bdf8" strokeWidth={3} opacity={0.75}>
-              <Pulse attr="y1" from={280} to={330} dur={1.1} begin={0.06 * k} />
-              <Pulse attr="y2" from={316} to={370} dur={1.1} begin={0.06 * k} />
+      {/* Cooling coil along the chamber floor. */}
+      <FlowingDashes d={`M${CHAMBER.left + 30} ${CHAMBER.floor - 14} H${CHAMBER.right - 30}`} stroke="#7dd3fc" strokeWidth={5} dash={[14, 10]} dur={1.6} opacity={0.7} />
+      {body ? (
+        <g data-cloud-body="">
+          <ellipse cx={body.cx} cy={body.cy} rx={body.rx} ry={body.ry} fill="#e0f2fe" opacity={shade} />
+          <ellipse cx={body.cx - 0.35 * body.rx} cy={body.cy - 0.35 * body.ry} rx={0.55 * body.rx} ry={0.75 * body.ry} fill="#f8fafc" opacity={0.6 * shade} />
+          <ellipse cx={body.cx + 0.3 * body.rx} cy={body.cy - 0.25 * body.ry} rx={0.5 * body.rx} ry={0.7 * body.ry} fill="#f8fafc" opacity={0.5 * shade} />
+          {Array.from({ length: count }, (_, m) => {
+            const p = dropletAt(body, m, count);
+            return <circle key={m} cx={p.x} cy={p.y} r={dropletRadius(state.water, state.nuclei, m)} fill="#0ea5e9" opacity={0.7} />;
+          })}
+        </g>
+      ) : (
+        <text x={460} y={190} textAnchor="middle" fill="#bae6fd" fontSize={SCENE_TEXT} style={bold}>
+          未饱和：水汽仍以气态存在
+        </text>
+      )}
+      {body && state.rain
+        ? rainStreaks(body).map((r, k) => (
+            <line key={k} x1={r.x} y1={r.y1} x2={r.x - 4} y2={r.y2} stroke="#38bdf8" strokeWidth={3} opacity={0.8}>
+              <Pulse attr="y2" from={r.y1 + 6} to={r.y2} dur={1.1} begin={0.07 * k} returns={false} />
             </line>
           ))
         : null}
       <ReadoutPanel
-        x={630}
-        y={54}
-        width={230}
-        height={108}
+        x={560}
+        y={16}
+        width={330}
+        height={74}
         stroke="#1d4ed8"
-        lineY={[34, 64, 92]}
-        lines={readoutLines(cloudReadings(state), ['#dbeafe', '#bae6fd', '#93c5fd'])}
+        lineY={[30, 58]}
+        lines={readoutLines(cloudReadings(state).slice(1, 3), ['#dbeafe', '#bae6fd'])}
       />
     </>
   );
 }
 
-const CLOUD_LAB: LayeredLab<CloudKey, CloudState> = { config: CLOUD_CONFIG, derive: cloudState, readings: cloudReadings, Scene: CloudScene };
+const CLOUD_LAB: LayeredLab<CloudKey, CloudState> = {
+  config: CLOUD_CONFIG,
+  derive: cloudState,
+  readings: cloudReadings,
+  Scene: CloudScene,
+  Backdrop: CloudBackdrop,
+};
 
 export function CloudLab() {
   return <StandaloneLab lab={CLOUD_LAB} />;
@@ -139,27 +174,69 @@ export function OrographicLab() {
 
 // ---- Density current ----
 
-const DENSE_CURVE = 'M104 274 C230 238 340 302 468 260 C592 218 706 260 816 230';
+/** Tank cm → scene: the tank fills x 80–840 and y 122 (surface) to 332 (floor). */
+const TANK_BOX = { left: 80, right: 840, top: 122, floor: 332 } as const;
+function tankToScene(p: TankPoint): Point {
+  return {
+    x: TANK_BOX.left + ((TANK_BOX.right - TANK_BOX.left) * p.x) / TANK.length,
+    y: TANK_BOX.floor - ((TANK_BOX.floor - TANK_BOX.top) * p.z) / TANK.depth,
+  };
+}
 
-function DensityScene({ state }: LabSceneContentProps<DensityKey, DensityState>) {
-  const d = state.current;
+function DensityBackdrop() {
+  const { left, right, top, floor } = TANK_BOX;
   return (
     <>
-      <rect x={80} y={122} width={760} height={210} rx={26} fill="#0ea5e9" fillOpacity={0.24} stroke="#93c5fd" strokeWidth={2} />
-      <path d={`${DENSE_CURVE} L816 332 L104 332 Z`} fill="#1d4ed8" opacity={d / 120} />
-      <FlowingDashes d={DENSE_CURVE} stroke="#bfdbfe" strokeWidth={6} dash={[16, 12]} dur={1.3} />
-      <Particles path={DENSE_CURVE} count={24} dur={4.5 - 0.02 * d} delay={0.1} radius={4} fill={(n) => (n % 2 === 0 ? '#60a5fa' : '#dbeafe')} />
-      <text x={120} y={94} fill="#bae6fd" fontSize={15} style={bold}>
-        表层暖淡水
+      <rect x={left} y={top} width={right - left} height={floor - top} fill="#0ea5e9" fillOpacity={0.2} stroke="#93c5fd" strokeWidth={2} />
+      <text x={right - 8} y={top - 10} textAnchor="end" fill="#bae6fd" fontSize={SCENE_TEXT} style={bold}>
+        {`槽中海水：${TANK_WATER.temperature} °C，${TANK_WATER.salinity} ‰`}
       </text>
-      <text x={640} y={360} fill="#bfdbfe" fontSize={15} style={bold}>
-        {densityReadings(state).map((r) => `${r.label}：${r.value}`)[0]}
+      <text x={left} y={top - 10} fill="#bfdbfe" fontSize={SCENE_TEXT} style={bold}>
+        注入口
       </text>
     </>
   );
 }
 
-const DENSITY_LAB: LayeredLab<DensityKey, DensityState> = { config: DENSITY_CONFIG, derive: densityState, readings: densityReadings, Scene: DensityScene };
+function DensityScene({ state }: LabSceneContentProps<DensityKey, DensityState>) {
+  const outline = densityOutline(state).map(tankToScene);
+  const centre = densityCentreLine(state).map(tankToScene);
+  const path = `M ${centre.map(pt).join(' L ')}`;
+  const colour = state.flow === 'surface' ? '#f59e0b' : '#1d4ed8';
+  const front = tankToScene({ x: state.runout, z: 0 });
+  const [density, excess, flow, runout] = densityReadings(state);
+  return (
+    <>
+      {/* The inflow pouring in at the inlet wall, down to where it spreads. */}
+      <rect x={TANK_BOX.left + 2} y={TANK_BOX.top} width={12} height={state.flow === 'bottom' ? TANK_BOX.floor - TANK_BOX.top : 24} fill={colour} opacity={0.55} />
+      <path d={`M ${outline.map(pt).join(' L ')} Z`} fill={colour} opacity={state.flow === 'mixed' ? 0.35 : 0.8} stroke="#bfdbfe" strokeWidth={1.5} data-current={state.flow} />
+      <Particles path={path} count={12} dur={3.5} delay={0.3} radius={4} fill={(n) => (n % 2 === 0 ? '#93c5fd' : '#dbeafe')} />
+      {state.flow !== 'mixed' ? (
+        <line x1={front.x} y1={TANK_BOX.top + 4} x2={front.x} y2={TANK_BOX.floor} stroke="#f8fafc" strokeDasharray="6 6" strokeWidth={2} opacity={0.7} />
+      ) : null}
+      <ReadoutPanel
+        x={80}
+        y={346}
+        width={760}
+        height={68}
+        stroke="#1d4ed8"
+        lineY={[28, 56]}
+        lines={[
+          { text: `${readingText(density)}，${readingText(excess)}`, color: '#dbeafe' },
+          { text: `${readingText(flow)}，${readingText(runout)}`, color: '#bfdbfe' },
+        ]}
+      />
+    </>
+  );
+}
+
+const DENSITY_LAB: LayeredLab<DensityKey, DensityState> = {
+  config: DENSITY_CONFIG,
+  derive: densityState,
+  readings: densityReadings,
+  Scene: DensityScene,
+  Backdrop: DensityBackdrop,
+};
 
 export function DensityLab() {
   return <StandaloneLab lab={DENSITY_LAB} />;
@@ -214,40 +291,35 @@ export function DeltaLab() {
 
 // ---- Freeze-thaw weathering ----
 
+const polygon = (ps: readonly Point[]) => `M ${ps.map(pt).join(' L ')} Z`;
+
 function FreezeScene({ state }: LabSceneContentProps<FreezeKey, FreezeState>) {
-  const f = state.growth;
+  const g = freezeGeometry(state);
+  const [width, depth, block] = freezeReadings(state);
   return (
     <>
-      <path d="M230 92 L640 126 L708 334 L176 334 Z" fill="#78716c" stroke="#e5e7eb" strokeWidth={3} strokeLinejoin="round" />
-      <FlowingDashes
-        d={`M420 112 C398 ${176 + 0.22 * f} 446 ${222 + 0.3 * f} 406 326`}
-        stroke="#bfdbfe"
-        strokeWidth={5 + 0.06 * f}
-        dash={[13, 10]}
-        dur={1.2}
-      />
-      <FlowingDashes
-        d={`M512 132 C540 ${188 + 0.12 * f} 486 ${248 + 0.18 * f} 548 326`}
-        stroke="#e0f2fe"
-        strokeWidth={4 + 0.05 * f}
-        dash={[13, 10]}
-        dur={1.3}
-      />
-      {state.broken ? (
-        <>
-          <g data-fragment="left">
-            <path d="M250 240 L338 334 L196 334Z" fill="#57534e" />
-            <PulseTransform from="0 0" to="-12 10" dur={2} />
-          </g>
-          <g data-fragment="right">
-            <path d="M586 232 L708 334 L604 334Z" fill="#57534e" />
-            <PulseTransform from="0 0" to="14 12" dur={2.2} />
-          </g>
-        </>
-      ) : null}
-      <text x={120} y={82} fill="#dbeafe" fontSize={15} style={bold}>
-        {`裂隙扩展指数：${freezeReadings(state)[0].value}`}
+      <line x1={120} y1={ROCK_BASE_Y} x2={800} y2={ROCK_BASE_Y} stroke="#a8a29e" strokeWidth={4} />
+      {g.pieces.map((ps, i) => (
+        <path key={i} d={polygon(ps)} fill="#78716c" stroke="#e5e7eb" strokeWidth={3} strokeLinejoin="round" data-piece={i} />
+      ))}
+      {/* Ice filling the cracks: it expands on freezing and wedges them apart. */}
+      {g.cracks.map((ps, i) => (
+        <path key={i} d={polygon(ps)} fill="#e0f2fe" stroke="#7dd3fc" strokeWidth={1.5} data-ice={i}>
+          <Pulse attr="opacity" from={1} to={0.55} dur={2.4} />
+        </path>
+      ))}
+      <text x={g.cracks[0][0].x - 14} y={84} textAnchor="end" fill="#e0f2fe" fontSize={SCENE_TEXT} style={bold}>
+        冰楔
       </text>
+      <ReadoutPanel
+        x={730}
+        y={60}
+        width={176}
+        height={104}
+        stroke="#64748b"
+        lineY={[30, 60, 90]}
+        lines={readoutLines([width, depth, block], ['#dbeafe', '#bae6fd', state.broken ? '#fecaca' : '#bbf7d0'])}
+      />
     </>
   );
 }
@@ -270,15 +342,18 @@ function ConeScene({ state }: LabSceneContentProps<ConeKey, ConeState>) {
   const [depth, risk] = coneReadings(state);
   return (
     <>
+      <text x={AQUIFER.x + 16} y={REST_TABLE_Y - 12} fill="#bae6fd" fontSize={SCENE_TEXT} style={bold}>
+        地下水位
+      </text>
       <path d={g.waterTable} fill="none" stroke="#38bdf8" strokeWidth={8} strokeLinecap="round" strokeLinejoin="round" />
       <line x1={WELL_X} y1={94} x2={WELL_X} y2={WELL_BOTTOM} stroke="#e0f2fe" strokeWidth={8} />
       <circle cx={g.lowest.x} cy={g.lowest.y} r={30 + 0.42 * s} fill="none" stroke="#60a5fa" strokeWidth={4} opacity={0.55}>
         <Pulse attr="r" from={30 + 0.42 * s} to={24 + 0.34 * s} dur={2} />
       </circle>
-      <text x={560} y={112} fill="#bfdbfe" fontSize={15} style={bold}>
+      <text x={540} y={112} fill="#bfdbfe" fontSize={SCENE_TEXT} style={bold}>
         {`${depth.label}：${depth.value}`}
       </text>
-      <text x={560} y={142} fill={state.subsidence ? '#fecaca' : '#bbf7d0'} fontSize={15} style={bold}>
+      <text x={540} y={142} fill={state.subsidence ? '#fecaca' : '#bbf7d0'} fontSize={15} style={bold}>
         {`${risk.label}：${risk.value}`}
       </text>
     </>

@@ -28,14 +28,15 @@ describe('natural process labs', () => {
     expect(labShown()).toBe(shown);
   }, 20_000);
 
-  it('breaks the rock into fragments once the cracks grow past the threshold', () => {
+  it('splits the rock into pieces along its ice-filled cracks once they run through, and says so', () => {
     renderAt('freeze-thaw-weathering-lab');
-    expect(screen.getByText('裂隙扩展指数：47')).toBeInTheDocument();
-    expect(document.querySelectorAll('[data-fragment]')).toHaveLength(0);
+    expect(screen.getByText('岩块：完整')).toBeInTheDocument();
+    expect(document.querySelectorAll('[data-piece]')).toHaveLength(1);
+    expect(document.querySelectorAll('[data-ice]')).toHaveLength(2);
     fireEvent.change(screen.getByRole('slider', { name: '冻融循环次数' }), { target: { value: '90' } });
-    fireEvent.change(screen.getByRole('slider', { name: '裂隙含水量' }), { target: { value: '90' } });
-    fireEvent.change(screen.getByRole('slider', { name: '岩石硬度' }), { target: { value: '10' } });
-    expect(screen.getByText('裂隙扩展指数：81')).toBeInTheDocument();
-    expect(document.querySelectorAll('[data-fragment]')).toHaveLength(2);
+    fireEvent.change(screen.getByRole('slider', { name: '裂隙充水程度' }), { target: { value: '90' } });
+    fireEvent.change(screen.getByRole('slider', { name: '岩石硬度指数' }), { target: { value: '10' } });
+    expect(screen.getByText('岩块：崩解')).toBeInTheDocument();
+    expect(document.querySelectorAll('[data-piece]')).toHaveLength(3);
   }, 20_000);
 });

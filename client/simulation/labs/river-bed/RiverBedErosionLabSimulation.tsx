@@ -1,11 +1,11 @@
-import { FlowingDashes, Particles, Pulse, ReadoutPanel, type LabSceneContentProps } from '../../shared/lab';
+import { FlowingDashes, Particles, Pulse, ReadoutPanel, SCENE_TEXT, type LabSceneContentProps } from '../../shared/lab';
 import { StandaloneLab, type LabAside, type LayeredLab } from '../standalone/StandaloneLab';
-import { RIVER_BED_CONFIG, bedPath, riverBedReadings, riverBedState, type RiverBedKey, type RiverBedState } from './model';
+import { PROFILE, RIVER_BED_CONFIG, bedPath, crossSection, riverBedReadings, waterPath, riverBedState, type RiverBedKey, type RiverBedState } from './model';
 
-const CHANNEL = 'M54 246 C144 208 204 266 290 224 C382 178 436 254 522 212 C640 154 742 238 870 190';
+const CHANNEL = 'M54 226 C144 198 204 240 290 212 C382 182 436 238 522 208 C640 180 742 240 870 212';
 // Point bars hug the inner (convex) banks of the two upward bends, just under
 // the channel; more deposition lifts them into the channel's edge.
-const BAR_Y = [172, 158] as const;
+const BAR_Y = [150, 146] as const;
 
 const LEGEND = [
   { text: '凹岸：冲刷下切', color: '#fecaca' },
@@ -22,23 +22,16 @@ function RiverBedScene({ values, state }: LabSceneContentProps<RiverBedKey, Rive
   const a = state.scour;
   const t = state.deposition;
   const b = state.barOffset;
-  const n = (v: number) => Math.round(v * 100) / 100;
+  const x = crossSection(a, t);
   return (
     <>
-      <path d={bedPath(s, state.incision)} fill="#854d0e" fillOpacity={0.92} />
+      {/* Plan view of the channel with its point bars. */}
       <path d={CHANNEL} fill="none" stroke="#38bdf8" strokeWidth={10 + 0.08 * q} strokeLinecap="round" opacity={0.88} />
       <FlowingDashes d={CHANNEL} stroke="#e0f2fe" strokeWidth={3} dash={[14, 12]} from={52} dur={1.6 - 0.008 * q} />
       <ellipse cx={316} cy={b + BAR_Y[0]} rx={42 + 0.42 * t} ry={20} fill="#facc15" opacity={0.62}>
         <Pulse attr="rx" from={42 + 0.42 * t} to={34 + 0.34 * t} dur={2.3} />
       </ellipse>
       <ellipse cx={676} cy={b + BAR_Y[1]} rx={32 + 0.36 * t} ry={18} fill="#fde68a" opacity={0.55} />
-      <FlowingDashes
-        d={`M494 ${n(226 - 0.28 * a)} C520 ${n(252 - 0.42 * a)} 548 ${n(250 - 0.42 * a)} 574 ${n(218 - 0.22 * a)}`}
-        stroke="#fecaca"
-        strokeWidth={5}
-        dash={[9, 8]}
-        dur={1.1}
-      />
       <Particles
         path={CHANNEL}
         count={26}
@@ -47,30 +40,25 @@ function RiverBedScene({ values, state }: LabSceneContentProps<RiverBedKey, Rive
         radius={(k) => (k % 4 === 0 ? 5 : 3.5)}
         fill={(k) => (k % 3 === 0 ? '#fef08a' : '#fed7aa')}
       />
-      <ReadoutPanel x={74} y={52} width={260} height={112} stroke="#155e75" lineY={[34, 62, 90]} lines={LEGEND} />
-      <g transform="translate(612 48)">
-        <rect width={238} height={146} rx={24} fill="#020617" fillOpacity={0.72} stroke="#155e75" />
-        <text x={20} y={30} fill="#bae6fd" fontSize={13} fontWeight={900}>
-          横剖面响应
+      {/* Long profile: scour deepens the pools under the bends. */}
+      <path d={waterPath(s, state.incision)} fill="#0ea5e9" fillOpacity={0.45} />
+      <path d={bedPath(s, state.incision)} fill="#854d0e" fillOpacity={0.95} stroke="#fdba74" strokeWidth={2} data-bed="" />
+      <text x={PROFILE.left + 6} y={262} fill="#bae6fd" fontSize={SCENE_TEXT} fontWeight={900}>
+        河床纵剖面
+      </text>
+      <ReadoutPanel x={30} y={20} width={250} height={106} stroke="#155e75" lineY={[32, 62, 92]} lines={LEGEND} />
+      <g transform="translate(640 14)">
+        <rect width={250} height={164} rx={24} fill="#020617" fillOpacity={0.78} stroke="#155e75" />
+        <text x={20} y={30} fill="#bae6fd" fontSize={SCENE_TEXT} fontWeight={900}>
+          弯道横剖面
         </text>
-        <path
-          d={`M24 104 C70 ${n(78 - 0.22 * a)} 112 ${n(122 - 0.14 * t)} 154 ${n(82 - 0.28 * a)} C184 ${n(72 - 0.12 * a)} 206 96 216 108`}
-          fill="none"
-          stroke="#facc15"
-          strokeWidth={5}
-          strokeLinecap="round"
-        />
-        <path
-          d={`M62 ${n(82 - 0.2 * a)} C86 ${n(112 - 0.12 * t)} 112 ${n(116 - 0.1 * t)} 136 ${n(86 - 0.24 * a)}`}
-          fill="none"
-          stroke="#38bdf8"
-          strokeWidth={10}
-          opacity={0.75}
-        />
-        <text x={60} y={130} fill="#fecaca" fontSize={12} fontWeight={900}>
+        <rect x={20} y={70} width={198} height={Math.max(0, Math.max(x.poolY, x.barY) - 70)} fill="#0ea5e9" fillOpacity={0.35} />
+        <path d={`${x.bed} L 218 138 L 20 138 Z`} fill="#854d0e" stroke="#facc15" strokeWidth={3} />
+        <line x1={20} y1={70} x2={218} y2={70} stroke="#38bdf8" strokeWidth={3} />
+        <text x={50} y={156} fill="#fecaca" fontSize={SCENE_TEXT} fontWeight={900}>
           深槽
         </text>
-        <text x={164} y={130} fill="#fde68a" fontSize={12} fontWeight={900}>
+        <text x={160} y={156} fill="#fde68a" fontSize={SCENE_TEXT} fontWeight={900}>
           边滩
         </text>
       </g>

@@ -1,33 +1,14 @@
-import { useCallback, useMemo, useState, type ComponentType, type ReactNode } from 'react';
+import { useCallback, useMemo, useState, type ComponentType } from 'react';
 import { useReportReadings } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
-import { LabCard, LabHeader, LabSlider, LabSliderGrid, SCENE_HEIGHT, SCENE_WIDTH, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
-import { gradientCss, labDefaults, paramReadings, type LabGradient, type LabValues } from '../../shared/lab/model';
+import { LabCard, LabHeader, LabScene, LabSlider, LabSliderGrid, type LabDefinition, type LabSceneContentProps } from '../../shared/lab';
+import { useLabTexts } from '../../shared/lab/LabView';
+import { labDefaults, paramReadings, type LabValues } from '../../shared/lab/model';
 
 /** A lab whose still shapes (terrain, large fills) may sit in a layer of their own under the moving scene. */
 export type LayeredLab<K extends string, S> = LabDefinition<K, S> & {
   Backdrop?: ComponentType<LabSceneContentProps<K, S>>;
 };
-
-const sceneBox = `0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`;
-
-/**
- * The 920 × 430 scene on its gradient; the backdrop in its own SVG under the
- * moving parts, so the animation repaints only the upper layer.
- */
-function LayeredScene({ background, label, backdrop, children }: { background: LabGradient; label: string; backdrop?: ReactNode; children: ReactNode }) {
-  const style = { background: gradientCss(background), maxHeight: SCENE_HEIGHT };
-  return (
-    <div className="relative" role="img" aria-label={label}>
-      <svg viewBox={sceneBox} className="block h-auto w-full" style={style} aria-hidden="true">
-        {backdrop}
-      </svg>
-      <svg viewBox={sceneBox} className="absolute inset-0 h-full w-full" style={{ willChange: 'transform' }} aria-hidden="true">
-        {children}
-      </svg>
-    </div>
-  );
-}
 
 /** One line of the result box beside the header: its text and a Tailwind text colour class. */
 export interface AsideLine {
@@ -60,10 +41,11 @@ export function StandaloneLab<K extends string, S>({ lab, aside }: { lab: Layere
   );
   const setValue = useCallback((key: K) => setters[key], [setters]);
 
-  const header = <LabHeader label={config.badge} title={config.title} subtitle={config.description} tone={config.tone} />;
+  const texts = useLabTexts(config);
+  const header = <LabHeader label={config.badge} subtitle={texts.headerSubtitle} tone={config.tone} />;
   return (
-    <SimulationWrapper title={config.title} description={config.description} facts={config.facts} tip={config.tip}>
-      <div className="space-y-6 p-3 sm:p-4" data-lab={config.id}>
+    <SimulationWrapper title={texts.frameTitle} description={texts.frameDescription} facts={config.facts} tip={config.tip}>
+      <div className="space-y-4 p-2 sm:p-3" data-lab={config.id}>
         <LabCard
           tone={config.tone}
           header={
@@ -86,13 +68,13 @@ export function StandaloneLab<K extends string, S>({ lab, aside }: { lab: Layere
             )
           }
         >
-          <LayeredScene background={config.background} label={config.title} backdrop={Backdrop ? <Backdrop values={values} state={state} /> : undefined}>
+          <LabScene background={config.background} label={config.title} backdrop={Backdrop ? <Backdrop values={values} state={state} /> : undefined}>
             <Scene values={values} state={state} />
-          </LayeredScene>
+          </LabScene>
         </LabCard>
         <LabSliderGrid>
           {config.params.map((p) => (
-            <LabSlider key={p.key} label={p.label} min={p.min} max={p.max} value={values[p.key]} onChange={setValue(p.key)} />
+            <LabSlider key={p.key} label={p.label} min={p.min} max={p.max} unit={p.unit} value={values[p.key]} onChange={setValue(p.key)} />
           ))}
         </LabSliderGrid>
       </div>

@@ -1,32 +1,50 @@
-import { heatingState } from './model';
+import { AIR_TEMPERATURE, SURFACES, heatingReadings, heatingState } from './model';
 
 const temps = (r: number, w: number, h: number) => heatingState({ r, w, h }).map((s) => s.temperature);
-const colors = (r: number, w: number, h: number) => heatingState({ r, w, h }).map((s) => s.columnColor);
 
 describe('surface heating model', () => {
-  it.each([
-    [72, 28, 36, [42, 49, 51, 73], ['#f97316', '#ef4444', '#ef4444', '#ef4444']],
-    [90, 10, 10, [53, 62, 65, 92], ['#ef4444', '#ef4444', '#ef4444', '#ef4444']],
-    [10, 90, 90, [4, 5, 5, 8], ['#38bdf8', '#38bdf8', '#38bdf8', '#38bdf8']],
-  ])('radiation %i, wind %i, moisture %i → %j °C', (r, w, h, t, c) => {
-    expect(temps(r, w, h)).toEqual(t);
-    expect(colors(r, w, h)).toEqual(c);
+  it('reads a hot summer noon at the defaults', () => {
+    expect(heatingReadings(heatingState({ r: 850, w: 2, h: 36 })).map((x) => `${x.label}${x.value}`)).toEqual([
+      '水体33°C',
+      '草地40°C',
+      '裸地44°C',
+      '柏油52°C',
+    ]);
   });
 
-  it('stands every column at least 38 high', () => {
-    expect(heatingState({ r: 10, w: 90, h: 90 }).map((s) => s.column)).toEqual([38, 38, 38, 38]);
-    // The hottest possible column (asphalt, 92 °C) still ends inside the scene above its slab at y 226.
-    const hottest = heatingState({ r: 90, w: 10, h: 10 })[3];
-    expect(hottest.temperature).toBe(92);
-    expect(226 - hottest.column).toBeGreaterThan(10);
-  });
-
-  it('keeps water ≤ grass ≤ bare soil ≤ asphalt at every setting', () => {
-    for (let r = 10; r <= 90; r += 8)
-      for (let w = 10; w <= 90; w += 16)
-        for (let h = 10; h <= 90; h += 16) {
-          const t = temps(r, w, h);
-          for (let i = 1; i < t.length; i += 1) expect(t[i]).toBeGreaterThanOrEqual(t[i - 1]);
+  it('keeps every surface plausible at every setting: water near the air, asphalt at most about 70 °C, nothing below the air but water', () => {
+    for (let r = 200; r <= 1000; r += 100)
+      for (let w = 0; w <= 10; w += 2)
+        for (let h = 10; h <= 90; h += 20) {
+          const [water, grass, soil, asphalt] = temps(r, w, h);
+          expect(Math.abs(water - AIR_TEMPERATURE)).toBeLessThanOrEqual(3);
+          expect(asphalt).toBeLessThanOrEqual(70);
+          expect(grass).toBeGreaterThanOrEqual(AIR_TEMPERATURE);
+          expect(soil).toBeGreaterThanOrEqual(AIR_TEMPERATURE);
+          // Order of the surfaces: water, grass, bare soil, asphalt.
+          expect(water).toBeLessThanOrEqual(grass);
+          expect(grass).toBeLessThanOrEqual(soil);
+          expect(soil).toBeLessThanOrEqual(asphalt);
         }
+  });
+
+  it('gives each surface a measured albedo: water 6 to 10 %, asphalt darkest of the land', () => {
+    const albedo = Object.fromEntries(SURFACES.map((s) => [s.id, s.albedo]));
+    expect(albedo.water).toBeGreaterThanOrEqual(6);
+    expect(albedo.water).toBeLessThanOrEqual(10);
+    expect(albedo.asphalt).toBeLessThan(albedo.grass);
+    expect(albedo.asphalt).toBeLessThan(albedo.soil);
+  });
+
+  it('warms with sunlight, cools with wind, and keeps moist soil cooler', () => {
+    expect(temps(1000, 2, 36)[3]).toBeGreaterThan(temps(400, 2, 36)[3]);
+    expect(temps(850, 8, 36)[3]).toBeLessThan(temps(850, 0, 36)[3]);
+    expect(temps(850, 2, 90)[2]).toBeLessThan(temps(850, 2, 10)[2]);
+    // Asphalt is sealed: soil moisture does not change it.
+    expect(temps(850, 2, 90)[3]).toBe(temps(850, 2, 10)[3]);
+  });
+
+  it('stands every column inside the scene above its slab at y 226', () => {
+    for (const s of heatingState({ r: 1000, w: 0, h: 10 })) expect(226 - s.column).toBeGreaterThan(10);
   });
 });

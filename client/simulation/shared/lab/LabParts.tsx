@@ -2,29 +2,32 @@
 // sliders, the scene card and the two in-scene readouts (panel and meter).
 
 import { memo, useId, type ReactNode } from 'react';
+import { roundHalfUp } from '../../../lib/format';
 import { Pulse } from './animation';
-import { LAB_SLIDER_MAX, LAB_SLIDER_MIN, gradientCss, meterWidth, type LabGradient, type LabTone, type ReadoutLine } from './model';
+import { LAB_SLIDER_MAX, LAB_SLIDER_MIN, METER_TRACK, gradientCss, meterWidth, withUnit, type LabGradient, type LabTone, type ReadoutLine } from './model';
 import { LAB_TONES } from './tones';
 
 export interface LabHeaderProps {
   /** English badge text, shown upper case. */
   label: string;
-  title: string;
-  subtitle: string;
+  /** One line on what the scene shows; left out where the page around already says it. */
+  subtitle?: string;
   tone: LabTone;
 }
 
-/** Badge, heading and one line of explanation at the top of a lab card. */
-export const LabHeader = memo(function LabHeader({ label, title, subtitle, tone }: LabHeaderProps) {
+/**
+ * Badge and, where asked, one line of explanation at the top of a lab card.
+ * The lab's title is not repeated here: the frame or the page above names it.
+ */
+export const LabHeader = memo(function LabHeader({ label, subtitle, tone }: LabHeaderProps) {
   return (
-    <div className="p-5 sm:p-6">
+    <div className="flex flex-wrap items-center gap-x-3 gap-y-1 px-5 py-3 sm:px-6">
       <span
         className={`inline-flex rounded-full border px-3 py-1 text-[11px] font-extrabold uppercase tracking-[0.2em] ${LAB_TONES[tone].badge}`}
       >
         {label}
       </span>
-      <h3 className="mt-3 text-2xl font-extrabold tracking-tight text-white">{title}</h3>
-      <p className="mt-1 text-sm leading-relaxed text-slate-400">{subtitle}</p>
+      {subtitle ? <p className="min-w-[14rem] flex-1 text-sm leading-relaxed text-slate-300">{subtitle}</p> : null}
     </div>
   );
 });
@@ -35,15 +38,16 @@ export interface LabSliderProps {
   onChange: (value: number) => void;
   min?: number;
   max?: number;
+  unit?: string;
 }
 
-/** A labelled range input, 10 to 90 in steps of 1 unless told otherwise; the line above reads "label：value". */
-export const LabSlider = memo(function LabSlider({ label, value, onChange, min = LAB_SLIDER_MIN, max = LAB_SLIDER_MAX }: LabSliderProps) {
+/** A labelled range input, 10 to 90 in steps of 1 unless told otherwise; the line above reads "label：value unit". */
+export const LabSlider = memo(function LabSlider({ label, value, onChange, min = LAB_SLIDER_MIN, max = LAB_SLIDER_MAX, unit }: LabSliderProps) {
   const id = useId();
   return (
-    <label className="control-panel" htmlFor={id}>
+    <label className="control-panel min-w-0" htmlFor={id}>
       <span className="control-label">
-        {label}：<span className="tabular-nums">{value}</span>
+        {label}：<span className="tabular-nums">{withUnit(value, unit)}</span>
       </span>
       <input
         id={id}
@@ -54,15 +58,16 @@ export const LabSlider = memo(function LabSlider({ label, value, onChange, min =
         step={1}
         value={value}
         aria-label={label}
+        aria-valuetext={withUnit(value, unit)}
         onChange={(e) => onChange(Number(e.target.value))}
       />
     </label>
   );
 });
 
-/** Three sliders side by side from medium width up, stacked below it. */
+/** Sliders side by side where each gets at least 13rem, stacked below that (follows the lab's own width, not the window's). */
 export function LabSliderGrid({ children }: { children: ReactNode }) {
-  return <div className="grid gap-4 md:grid-cols-3">{children}</div>;
+  return <div className="grid gap-4 [grid-template-columns:repeat(auto-fit,minmax(13rem,1fr))]">{children}</div>;
 }
 
 export const SCENE_WIDTH = 920;
@@ -83,27 +88,32 @@ export interface LabSceneProps {
 const sceneBox = `0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`;
 
 /**
+ * Narrowest the scene is drawn, in CSS px. Scene text is 15 units or more, so
+ * it stays about 10 px or more on a phone; narrower screens scroll the scene
+ * sideways instead of shrinking its labels out of reading.
+ */
+export const SCENE_MIN_WIDTH = 640;
+
+/**
  * The 920 × 430 scene on its gradient. Full width and at most 430 px high; on
- * narrow screens it keeps its proportions instead of letterboxing a tiny picture.
+ * narrow screens it keeps its proportions and scrolls sideways.
  */
 export function LabScene({ background, label, backdrop, children }: LabSceneProps) {
   const style = { background: gradientCss(background), maxHeight: SCENE_HEIGHT };
-  if (backdrop === undefined || backdrop === null) {
-    return (
-      <svg viewBox={sceneBox} className="block h-auto w-full" style={style} role="img" aria-label={label}>
-        {children}
-      </svg>
-    );
-  }
+  const hasBackdrop = backdrop !== undefined && backdrop !== null;
   return (
-    <div className="relative" role="img" aria-label={label}>
-      <svg viewBox={sceneBox} className="block h-auto w-full" style={style} aria-hidden="true">
-        {backdrop}
-      </svg>
-      {/* Its own compositing layer: the animation repaints this layer only. */}
-      <svg viewBox={sceneBox} className="absolute inset-0 h-full w-full" style={{ willChange: 'transform' }} aria-hidden="true">
-        {children}
-      </svg>
+    <div className="overflow-x-auto" data-lab-scene="">
+      <div className="relative" style={{ minWidth: SCENE_MIN_WIDTH }} role="img" aria-label={label}>
+        <svg viewBox={sceneBox} className="block h-auto w-full" style={style} aria-hidden="true">
+          {hasBackdrop ? backdrop : children}
+        </svg>
+        {hasBackdrop ? (
+          // Its own compositing layer: the animation repaints this layer only.
+          <svg viewBox={sceneBox} className="absolute inset-0 h-full w-full" style={{ willChange: 'transform' }} aria-hidden="true">
+            {children}
+          </svg>
+        ) : null}
+      </div>
     </div>
   );
 }
@@ -139,13 +149,16 @@ export interface ReadoutPanelProps {
 
 const DEFAULT_LINE_Y = [34, 64, 94] as const;
 
+/** Size of scene text a learner reads, in scene units (about 13 px at full width, 10 px on a phone). */
+export const SCENE_TEXT = 15;
+
 /** A dark rounded panel in the scene with up to three coloured lines of readings. */
 export function ReadoutPanel({ x, y, width, height, stroke, lines, lineY = DEFAULT_LINE_Y }: ReadoutPanelProps) {
   return (
     <g transform={`translate(${x} ${y})`}>
       <rect width={width} height={height} rx={24} fill="#020617" fillOpacity={0.72} stroke={stroke} strokeWidth={1} />
       {lines.map((line, i) => (
-        <text key={i} x={22} y={lineY[i] ?? DEFAULT_LINE_Y[i]} fill={line.color} fontSize={13} fontWeight={900}>
+        <text key={i} x={22} y={lineY[i] ?? DEFAULT_LINE_Y[i]} fill={line.color} fontSize={SCENE_TEXT} fontWeight={900}>
           {line.text}
         </text>
       ))}
@@ -157,27 +170,36 @@ export interface LabMeterProps {
   x: number;
   y: number;
   label: string;
+  /** 0 to 100. */
   value: number;
+  /** What is printed beside the bar; the rounded value by default. */
+  text?: string;
   color: string;
 }
 
+export const METER_WIDTH = 200;
+export const METER_HEIGHT = 48;
+
 /**
- * A meter in the scene: label and a bar over a 78-wide track, the bar's width
- * pulsing between 0.55 × value and 0.78 × value (never below 6). No number is printed;
- * values above 100 run past the track.
+ * A meter in the scene: label above, a bar over its track and the value
+ * printed beside it. The bar pulses between 0.7 of its width and its width;
+ * it never runs past the track.
  */
-export function LabMeter({ x, y, label, value, color }: LabMeterProps) {
+export function LabMeter({ x, y, label, value, text, color }: LabMeterProps) {
   const full = meterWidth(value);
   return (
     <g transform={`translate(${x} ${y})`}>
-      <rect width={180} height={42} rx={16} fill="#020617" fillOpacity={0.72} stroke="#334155" />
-      <text x={18} y={26} fill="#cbd5e1" fontSize={12} fontWeight={900}>
+      <rect width={METER_WIDTH} height={METER_HEIGHT} rx={14} fill="#020617" fillOpacity={0.78} stroke="#334155" />
+      <text x={14} y={20} fill="#e2e8f0" fontSize={SCENE_TEXT} fontWeight={900}>
         {label}
       </text>
-      <rect x={82} y={16} width={78} height={9} rx={5} fill="#1e293b" />
-      <rect x={82} y={16} width={full} height={9} rx={5} fill={color} data-meter-value={value}>
-        <Pulse attr="width" from={meterWidth(value, 0.55)} to={full} dur={2} />
+      <rect x={14} y={29} width={METER_TRACK} height={9} rx={5} fill="#1e293b" />
+      <rect x={14} y={29} width={full} height={9} rx={5} fill={color} data-meter-value={value}>
+        <Pulse attr="width" from={meterWidth(value, 0.7)} to={full} dur={2} />
       </rect>
+      <text x={METER_WIDTH - 14} y={39} textAnchor="end" fill="#f8fafc" fontSize={SCENE_TEXT} fontWeight={900} className="tabular-nums">
+        {text ?? roundHalfUp(value)}
+      </text>
     </g>
   );
 }

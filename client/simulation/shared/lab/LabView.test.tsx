@@ -2,7 +2,7 @@ import { fireEvent, render, screen } from '@testing-library/react';
 import { SimulationContext, SimulationReadingsContext, type SimulationReading } from '../../SimulationContext';
 import { LabMeter, ReadoutPanel } from './LabParts';
 import { LabView, type LabDefinition } from './LabView';
-import type { LabConfig, LabValues } from './model';
+import { METER_TRACK, type LabConfig, type LabValues } from './model';
 
 type K = 'a' | 'b' | 'c';
 const config: LabConfig<K> = {
@@ -16,7 +16,7 @@ const config: LabConfig<K> = {
   background: { angle: 180, stops: [['#000000'], ['#111111', 50], ['#222222']] },
   params: [
     { key: 'a', label: '甲', defaultValue: 30 },
-    { key: 'b', label: '乙', defaultValue: 40 },
+    { key: 'b', label: '乙', defaultValue: 40, unit: '°C' },
     { key: 'c', label: '丙', defaultValue: 50 },
   ],
 };
@@ -39,11 +39,13 @@ describe('LabView', () => {
       </SimulationContext.Provider>,
     );
     expect(screen.getByText('Test Bench')).toBeInTheDocument();
-    expect(screen.getAllByRole('heading', { name: '测试实验' }).length).toBeGreaterThan(0);
+    // The experiment page names the point itself: the lab repeats neither title nor description.
+    expect(screen.queryByText('测试实验')).toBeNull();
+    expect(screen.getAllByText('描述。')).toHaveLength(1);
     expect(screen.getByText('合计：120')).toBeInTheDocument();
     expect(handed.at(-1)).toEqual([
       { label: '甲', value: '30' },
-      { label: '乙', value: '40' },
+      { label: '乙', value: '40 °C' },
       { label: '丙', value: '50' },
       { label: '合计', value: '120' },
     ]);
@@ -53,7 +55,8 @@ describe('LabView', () => {
     expect(slider).toHaveAttribute('max', '90');
     fireEvent.change(slider, { target: { value: '90' } });
     expect(screen.getByText('合计：170')).toBeInTheDocument();
-    expect(handed.at(-1)?.map((r) => r.value)).toEqual(['30', '90', '50', '170']);
+    expect(slider).toHaveAttribute('aria-valuetext', '90 °C');
+    expect(handed.at(-1)?.map((r) => r.value)).toEqual(['30', '90 °C', '50', '170']);
 
     const count = handed.length;
     unmount();
@@ -61,15 +64,28 @@ describe('LabView', () => {
     expect(handed.at(-1)).toBeNull();
   });
 
-  it('draws a meter bar 0.78 × value wide, at least 6, running past its track above 100', () => {
+  it('titles the lab once in the course frame', () => {
+    render(
+      <SimulationContext.Provider value={{ mode: 'course', knowledgeId: 'test-lab' }}>
+        <LabView lab={lab} />
+      </SimulationContext.Provider>,
+    );
+    expect(screen.getAllByText('测试实验')).toHaveLength(1);
+    expect(screen.getAllByText('描述。')).toHaveLength(1);
+  });
+
+  it('prints a meter\'s value beside a bar that stays inside its track', () => {
     const { container } = render(
       <svg>
         <LabMeter x={0} y={0} label="温差" value={112} color="#fb923c" />
-        <LabMeter x={0} y={50} label="温差" value={-21} color="#fb923c" />
+        <LabMeter x={0} y={50} label="启动指数" value={46.4} color="#fb923c" />
+        <LabMeter x={0} y={100} label="温差" value={35} text="5°C" color="#fb923c" />
       </svg>,
     );
     const bars = container.querySelectorAll('rect[data-meter-value]');
-    expect(Number(bars[0].getAttribute('width'))).toBeCloseTo(87.36, 6);
-    expect(Number(bars[1].getAttribute('width'))).toBe(6);
+    expect(Number(bars[0].getAttribute('width'))).toBe(METER_TRACK);
+    expect(Number(bars[1].getAttribute('width'))).toBeCloseTo(0.464 * METER_TRACK, 6);
+    expect(screen.getByText('46')).toBeInTheDocument();
+    expect(screen.getByText('5°C')).toBeInTheDocument();
   });
 });

@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useState, type ComponentType } from 'react';
-import { useReportReadings } from '../../SimulationContext';
+import { useReportReadings, useSimulationContext } from '../../SimulationContext';
 import { SimulationWrapper } from '../../SimulationWrapper';
 import { LabCard, LabHeader, LabScene, LabSlider, LabSliderGrid } from './LabParts';
 import { labDefaults, paramReadings, type LabConfig, type LabReading, type LabValues } from './model';
@@ -26,6 +26,19 @@ export interface LabDefinition<K extends string, S> {
 }
 
 /**
+ * Where the lab's title and description go. The experiment page's own header
+ * already names the point, so there the frame shows no title and the card's
+ * header carries the lab's one line; elsewhere the frame shows both and the
+ * card only its badge. Each text appears once.
+ */
+export function useLabTexts(config: LabConfig<string>): { frameTitle?: string; frameDescription?: string; headerSubtitle?: string } {
+  const { mode } = useSimulationContext();
+  return mode === 'experiment'
+    ? { headerSubtitle: config.description }
+    : { frameTitle: config.title, frameDescription: config.description };
+}
+
+/**
  * One lab on screen: the frame with its texts, the card with header and scene,
  * and the three sliders. It mounts with the defaults, recomputes everything on
  * each slider change, and hands its current readings to the experiment report.
@@ -38,18 +51,19 @@ export function LabView<K extends string, S>({ lab }: { lab: LabDefinition<K, S>
   useReportReadings(report);
 
   const setValue = useCallback((key: K, value: number) => setValues((old) => ({ ...old, [key]: value })), []);
+  const texts = useLabTexts(config);
 
   return (
-    <SimulationWrapper title={config.title} description={config.description} facts={config.facts} tip={config.tip}>
-      <div className="space-y-6 p-3 sm:p-4" data-lab={config.id}>
-        <LabCard tone={config.tone} header={<LabHeader label={config.badge} title={config.title} subtitle={config.description} tone={config.tone} />}>
+    <SimulationWrapper title={texts.frameTitle} description={texts.frameDescription} facts={config.facts} tip={config.tip}>
+      <div className="space-y-4 p-2 sm:p-3" data-lab={config.id}>
+        <LabCard tone={config.tone} header={<LabHeader label={config.badge} subtitle={texts.headerSubtitle} tone={config.tone} />}>
           <LabScene background={config.background} label={config.title} backdrop={Backdrop ? <Backdrop values={values} state={state} /> : undefined}>
             <Scene values={values} state={state} />
           </LabScene>
         </LabCard>
         <LabSliderGrid>
           {config.params.map((p) => (
-            <ParamSlider key={p.key} paramKey={p.key} label={p.label} min={p.min} max={p.max} value={values[p.key]} onChange={setValue} />
+            <ParamSlider key={p.key} paramKey={p.key} label={p.label} min={p.min} max={p.max} unit={p.unit} value={values[p.key]} onChange={setValue} />
           ))}
         </LabSliderGrid>
       </div>
@@ -62,6 +76,7 @@ interface ParamSliderProps<K extends string> {
   label: string;
   min?: number;
   max?: number;
+  unit?: string;
   value: number;
   onChange: (key: K, value: number) => void;
 }

@@ -31,9 +31,9 @@
  */
 export { FlowingDashes, Particles, Pulse, PulseTransform, StandingColumn, useLabMotion } from './animation';
 export type { FlowingDashesProps, ParticlesProps, PulseProps, PulseTransformProps, StandingColumnProps } from './animation';
-export { LabCard, LabHeader, LabMeter, LabScene, LabSlider, LabSliderGrid, ReadoutPanel, SCENE_HEIGHT, SCENE_WIDTH } from './LabParts';
+export { LabCard, LabHeader, LabMeter, LabScene, LabSlider, LabSliderGrid, ReadoutPanel, SCENE_HEIGHT, SCENE_MIN_WIDTH, SCENE_TEXT, SCENE_WIDTH } from './LabParts';
 export type { LabCardProps, LabHeaderProps, LabMeterProps, LabSceneProps, LabSliderProps, ReadoutPanelProps } from './LabParts';
-export { LabView } from './LabView';
+export { LabView, useLabTexts } from './LabView';
 export type { LabDefinition, LabSceneContentProps } from './LabView';
 export * from './model';
 export { LAB_TONES } from './tones';

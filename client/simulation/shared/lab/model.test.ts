@@ -1,4 +1,4 @@
-import { dashSteps, gradientCss, labDefaults, meterWidth, paramReadings, particleBegin, particleRestFraction, pulseValues, readingText, seconds } from './model';
+import { METER_TRACK, dashSteps, gradientCss, labDefaults, meterWidth, paramReadings, particleBegin, particleRestFraction, pulseValues, readingText, seconds, withUnit } from './model';
 
 const PARAMS = [
   { key: 'q', label: '流量', defaultValue: 58 },
@@ -12,6 +12,17 @@ describe('lab model pieces', () => {
     expect(paramReadings(PARAMS, values).map(readingText)).toEqual(['流量：58', '河岸抗蚀性：42']);
   });
 
+  it('prints a slider value with its unit, and an index bare', () => {
+    const params = [
+      { key: 't', label: '水温', defaultValue: 5, unit: '°C' },
+      { key: 'a', label: '坡度', defaultValue: 45, unit: '°' },
+      { key: 'v', label: '植被覆盖', defaultValue: 52, unit: '%' },
+      { key: 'q', label: '流量指数', defaultValue: 58 },
+    ] as const;
+    expect(paramReadings(params, labDefaults(params)).map(readingText)).toEqual(['水温：5 °C', '坡度：45°', '植被覆盖：52%', '流量指数：58']);
+    expect(withUnit(37, '‰')).toBe('37 ‰');
+  });
+
   it('writes a background with unlisted stops at the ends', () => {
     expect(gradientCss({ angle: 135, stops: [['#082f49'], ['#0f172a', 48], ['#451a03']] })).toBe(
       'linear-gradient(135deg, #082f49 0%, #0f172a 48%, #451a03 100%)',
@@ -19,14 +30,15 @@ describe('lab model pieces', () => {
   });
 
   it.each([
-    // value, full width, low width
-    [70, 54.6, 38.5],
-    [112, 87.36, 61.6],
-    [5, 6, 6],
-    [-21, 6, 6],
-  ])('meter of %s: bar %s at full pulse, %s at its turn, never below 6 and not capped', (value, full, low) => {
-    expect(meterWidth(value)).toBeCloseTo(full, 6);
-    expect(meterWidth(value, 0.55)).toBeCloseTo(low, 6);
+    // value, share of the track at full pulse
+    [50, 0.5],
+    [100, 1],
+    [150, 1],
+    [-21, 6 / METER_TRACK],
+  ])('meter of %s fills its track in proportion, never past it and never thinner than 6', (value, share) => {
+    expect(meterWidth(value)).toBeCloseTo(share * METER_TRACK, 6);
+    expect(meterWidth(value, 0.7)).toBeLessThanOrEqual(meterWidth(value));
+    expect(meterWidth(value, 0.7)).toBeGreaterThanOrEqual(6);
   });
 
   it('writes pulses, clock values and particle timings', () => {

@@ -35,13 +35,20 @@ export interface LabGradient {
   stops: readonly GradientStop[];
 }
 
-/** One slider of a lab. Values are integers, 10 to 90 unless the lab says otherwise. */
+/**
+ * One slider of a lab. Values are integers, 10 to 90 unless the lab says
+ * otherwise. A slider with a physical name carries its unit and real range
+ * ("水温" 0 to 30 °C); one without a unit is a relative index and says so in
+ * its label ("降雨强度指数").
+ */
 export interface LabParam<K extends string = string> {
   key: K;
   label: string;
   defaultValue: number;
   min?: number;
   max?: number;
+  /** Unit printed after the value ("°C", "%", "‰"); none for an index. */
+  unit?: string;
 }
 
 /** The fixed texts and looks of a lab: the frame texts, the header and the three sliders. */
@@ -83,9 +90,15 @@ export function labDefaults<K extends string>(params: readonly LabParam<K>[]): L
   return values;
 }
 
-/** The slider values as report readings, in slider order ("流量" "58"). */
+/** A value with its unit as printed: "58", "20 °C", "35 ‰", "45%", "30°". */
+export function withUnit(value: number | string, unit?: string): string {
+  if (!unit) return String(value);
+  return unit === '%' || unit === '°' ? `${value}${unit}` : `${value} ${unit}`;
+}
+
+/** The slider values as report readings, in slider order ("流量指数" "58", "水温" "20 °C"). */
 export function paramReadings<K extends string>(params: readonly LabParam<K>[], values: LabValues<K>): LabReading[] {
-  return params.map((p) => ({ label: p.label, value: String(values[p.key]) }));
+  return params.map((p) => ({ label: p.label, value: withUnit(values[p.key], p.unit) }));
 }
 
 /** A readout line's text, as the panel prints it: label, full-width colon, value. */
@@ -105,9 +118,12 @@ export function gradientCss({ angle, stops }: LabGradient): string {
   return `linear-gradient(${angle}deg, ${parts.join(', ')})`;
 }
 
-/** Bar width of a meter: 0.78 × value at full pulse, never thinner than 6, no upper bound. */
-export function meterWidth(value: number, scale = 0.78): number {
-  return Math.max(6, scale * value);
+/** Track length of a meter, in scene units. */
+export const METER_TRACK = 120;
+
+/** Bar width of a meter reading 0 to 100: its share of the track (× `scale` of full), kept between 6 and the track. */
+export function meterWidth(value: number, scale = 1): number {
+  return Math.min(METER_TRACK, Math.max(6, (scale * METER_TRACK * value) / 100));
 }
 
 /** `values` text of a pulse: from a to b and back to a. */

@@ -26,8 +26,8 @@ function GlacierScene({ state }: LabSceneContentProps<GlacierKey, GlacierState>)
       ))}
       <StandingColumn x={SEA.x} baseY={SEA.baseY} width={SEA.width} height={2.2 * h} low={1.7 * h} dur={2} rx={18} fill="#0ea5e9" opacity={0.45} />
       <FlowingDashes d={g.meltwater} stroke="#38bdf8" strokeWidth={6 + 0.08 * m} dash={[15, 12]} from={54} dur={1.7 - 0.008 * m} />
-      <LabMeter x={626} y={70} label="消融量" value={m} color="#60a5fa" />
-      <LabMeter x={626} y={122} label="海平面贡献" value={1.5 * h} color="#38bdf8" />
+      <LabMeter x={626} y={70} label="消融量指数" value={m} color="#60a5fa" />
+      <LabMeter x={626} y={122} label="海平面贡献指数" value={1.5 * h} text={String(h)} color="#38bdf8" />
     </>
   );
 }

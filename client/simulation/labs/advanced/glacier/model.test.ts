@@ -15,7 +15,7 @@ describe('glacier melt model', () => {
 
   it('reads the default melt and sea-level contribution (meter 1.5 × 23 = 34.5)', () => {
     const s = glacierState({ t: 62, a: 42, n: 28 });
-    expect(glacierReadings(s).map(readingText)).toEqual(['消融量：54.5', '海平面贡献：23']);
+    expect(glacierReadings(s).map(readingText)).toEqual(['消融量指数：54.5', '海平面贡献指数：23']);
     expect(1.5 * s.seaLevel).toBe(34.5);
   });
 

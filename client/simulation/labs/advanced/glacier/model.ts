@@ -14,9 +14,9 @@ export const GLACIER_CONFIG: LabConfig<GlacierKey> = {
   tone: 'blue',
   background: { angle: 180, stops: [['#1d4ed8'], ['#0f172a', 46], ['#082f49']] },
   params: [
-    { key: 't', label: '气温升高', defaultValue: 62 },
-    { key: 'a', label: '冰面反照率', defaultValue: 42 },
-    { key: 'n', label: '新增降雪', defaultValue: 28 },
+    { key: 't', label: '气温升高指数', defaultValue: 62 },
+    { key: 'a', label: '冰面反照率指数', defaultValue: 42 },
+    { key: 'n', label: '新增降雪指数', defaultValue: 28 },
   ],
 };
 
@@ -33,8 +33,8 @@ export function glacierState({ t, a, n }: LabValues<GlacierKey>): GlacierState {
 
 export function glacierReadings(s: GlacierState): LabReading[] {
   return [
-    { label: '消融量', value: String(roundHalfUp(s.melt, 1)) },
-    { label: '海平面贡献', value: String(s.seaLevel) },
+    { label: '消融量指数', value: String(roundHalfUp(s.melt, 1)) },
+    { label: '海平面贡献指数', value: String(s.seaLevel) },
   ];
 }
 

@@ -1,6 +1,6 @@
 import { memo } from 'react';
-import { FlowingDashes, LabMeter, LabView, StandingColumn, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
-import { BOTTLE_OUTLINE, GREENHOUSE_CONFIG, greenhouseReadings, greenhouseState, type GreenhouseKey, type GreenhouseState } from './model';
+import { FlowingDashes, LabMeter, LabView, SCENE_TEXT, StandingColumn, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
+import { BOTTLE_OUTLINE, BOTTLE_X, GREENHOUSE_CONFIG, LAMP, lampRays, greenhouseReadings, greenhouseState, type GreenhouseKey, type GreenhouseState } from './model';
 
 interface BottleProps {
   x: number;
@@ -25,15 +25,15 @@ function Bottle({ x, label, color, temperature }: Omit<BottleProps, 'pulse'>) {
   );
 }
 
+const RAYS = lampRays();
+
 const Sun = memo(function Sun({ light }: { light: number }) {
   return (
-    <>
-      <g stroke="#fde68a" strokeWidth={4} strokeOpacity={light / 120}>
-        {Array.from({ length: 6 }, (_, t) => (
-          <FlowingDashes key={t} d={`M106 74 L${260 + 74 * t} 150`} dash={[10, 8]} dur={1.1} />
-        ))}
-      </g>
-    </>
+    <g stroke="#fde68a" strokeWidth={4} strokeOpacity={0.2 + light / 120}>
+      {RAYS.map((r, t) => (
+        <FlowingDashes key={t} d={`M${r.x1} ${r.y1} L${r.x2} ${r.y2}`} dash={[10, 8]} dur={1.1} data-ray={r.bottle} />
+      ))}
+    </g>
   );
 });
 
@@ -41,13 +41,16 @@ function Liquid({ x, color, temperature, pulse }: Omit<BottleProps, 'label'>) {
   return <StandingColumn x={x - 32} baseY={300} width={64} height={4.5 * temperature} low={3.8 * temperature} dur={pulse} rx={22} fill={color} opacity={0.72} />;
 }
 
-const AIR = { x: 270, label: '普通空气', color: '#38bdf8' } as const;
-const CO2 = { x: 590, label: '高 CO₂', color: '#fb923c' } as const;
+const AIR = { x: BOTTLE_X.air, label: '普通空气', color: '#38bdf8' } as const;
+const CO2 = { x: BOTTLE_X.co2, label: '高 CO₂', color: '#fb923c' } as const;
 
 function GreenhouseBackdrop({ state }: LabSceneContentProps<GreenhouseKey, GreenhouseState>) {
   return (
     <>
-      <circle cx={106} cy={74} r={34} fill="#facc15" />
+      <circle cx={LAMP.x} cy={LAMP.y} r={26} fill="#facc15" />
+      <text x={LAMP.x + 36} y={LAMP.y + 6} textAnchor="start" fill="#fde68a" fontSize={SCENE_TEXT} fontWeight={800}>
+        同一光源
+      </text>
       <Bottle {...AIR} temperature={state.air} />
       <Bottle {...CO2} temperature={state.co2} />
     </>
@@ -60,8 +63,7 @@ function GreenhouseScene({ values, state }: LabSceneContentProps<GreenhouseKey, 
       <Sun light={values.l} />
       <Liquid {...AIR} temperature={state.air} pulse={2} />
       <Liquid {...CO2} temperature={state.co2} pulse={2.2} />
-      <FlowingDashes d="M560 140 C610 112 658 122 700 96" stroke="#fb923c" strokeWidth={5} dash={[11, 9]} dur={1.2} />
-      <LabMeter x={24} y={328} label="温差" value={state.meter} color="#fb923c" />
+      <LabMeter x={700} y={300} label="温差" value={state.meter} text={`${state.difference}°C`} color="#fb923c" />
     </>
   );
 }

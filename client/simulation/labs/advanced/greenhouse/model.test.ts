@@ -1,5 +1,5 @@
 import { readingText } from '../../../shared/lab/model';
-import { greenhouseReadings, greenhouseState } from './model';
+import { BOTTLE_X, LAMP, greenhouseReadings, greenhouseState, lampRays } from './model';
 
 describe('greenhouse bottle model', () => {
   it.each([
@@ -27,5 +27,16 @@ describe('greenhouse bottle model', () => {
 
   it('reads both temperatures and the difference for the report', () => {
     expect(greenhouseReadings(greenhouseState({ c: 62, l: 70, v: 26 })).map(readingText)).toEqual(['普通空气：31°C', '高 CO₂：41°C', '温差：10°C']);
+  });
+
+  it.each([1, 3, 5])('sends both bottles the same light: as many rays each, mirror images about the lamp (%i per bottle)', (n) => {
+    const rays = lampRays(n);
+    const air = rays.filter((r) => r.bottle === 'air');
+    const co2 = rays.filter((r) => r.bottle === 'co2');
+    expect(air).toHaveLength(co2.length);
+    expect(LAMP.x - BOTTLE_X.air).toBeCloseTo(BOTTLE_X.co2 - LAMP.x, 9);
+    const length = (r: { x1: number; y1: number; x2: number; y2: number }) => Math.hypot(r.x2 - r.x1, r.y2 - r.y1);
+    expect(air.map(length).sort()).toEqual(co2.map(length).sort());
+    for (const r of rays) expect(Math.abs(r.x2 - BOTTLE_X[r.bottle])).toBeLessThanOrEqual(58);
   });
 });

@@ -13,9 +13,9 @@ export const GREENHOUSE_CONFIG: LabConfig<GreenhouseKey> = {
   tone: 'orange',
   background: { angle: 180, stops: [['#7c2d12'], ['#0f172a', 48], ['#111827']] },
   params: [
-    { key: 'c', label: '二氧化碳浓度', defaultValue: 62 },
-    { key: 'l', label: '光照强度', defaultValue: 70 },
-    { key: 'v', label: '通风散热', defaultValue: 26 },
+    { key: 'c', label: '二氧化碳浓度指数', defaultValue: 62 },
+    { key: 'l', label: '光照强度指数', defaultValue: 70 },
+    { key: 'v', label: '通风散热指数', defaultValue: 26 },
   ],
 };
 
@@ -47,6 +47,29 @@ export function greenhouseReadings(s: GreenhouseState): LabReading[] {
     { label: '高 CO₂', value: `${s.co2}°C` },
     { label: '温差', value: `${s.difference}°C` },
   ];
+}
+
+/** Bottle centres in the scene: the plain-air bottle on the left, the high-CO₂ one on the right. */
+export const BOTTLE_X = { air: 270, co2: 590 } as const;
+/** The lamp stands midway between the bottles, so both get the same light. */
+export const LAMP = { x: (BOTTLE_X.air + BOTTLE_X.co2) / 2, y: 40 } as const;
+/** Where the rays arrive on the bottles' bodies. */
+const RAY_END_Y = 190;
+
+export interface Ray {
+  bottle: 'air' | 'co2';
+  x1: number;
+  y1: number;
+  x2: number;
+  y2: number;
+}
+
+/** The lamp's rays: the same number to each bottle, mirror images of each other, landing on its body. */
+export function lampRays(perBottle = 3): Ray[] {
+  const offsets = Array.from({ length: perBottle }, (_, k) => (perBottle === 1 ? 0 : -40 + (80 * k) / (perBottle - 1)));
+  return (['air', 'co2'] as const).flatMap((bottle) =>
+    offsets.map((dx) => ({ bottle, x1: LAMP.x, y1: LAMP.y + 26, x2: BOTTLE_X[bottle] + (bottle === 'air' ? dx : -dx), y2: RAY_END_Y })),
+  );
 }
 
 /** The bottle outline around x = 0, from its neck at y 70 to its base at y 320. */

@@ -49,8 +49,8 @@ function SalinizationScene({ values, state }: LabSceneContentProps<SalinizationK
           <FlowingDashes key={l} d={`M${180 + 120 * l} 172 C${168 + 120 * l} 128 ${196 + 120 * l} 118 ${188 + 120 * l} 88`} dash={[10, 8]} dur={1.2} />
         ))}
       </g>
-      <LabMeter x={612} y={54} label="表层盐分" value={s} color={state.meterColor} />
-      <LabMeter x={612} y={106} label="地下水位" value={state.waterTable} color="#38bdf8" />
+      <LabMeter x={612} y={54} label="表层盐分指数" value={s} color={state.meterColor} />
+      <LabMeter x={612} y={112} label="地下水位指数" value={state.waterTable} color="#38bdf8" />
       <text x={112} y={376} fill={state.statusColor} fontSize={16} fontWeight={900}>
         {state.status}
       </text>

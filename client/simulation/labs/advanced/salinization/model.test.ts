@@ -15,11 +15,15 @@ describe('soil salinization model', () => {
     expect(s.status).toBe(warning ? '作物受盐害风险高' : '盐分累积可控');
   });
 
-  it('shows a red meter with "盐分累积可控" for a salt index between 55 and 58', () => {
-    // 0.52·70 + 0.34·58 − 0.46·36 + 18 = 57.56
-    const s = salinizationState({ e: 70, w: 58, d: 36 });
-    expect(s.salt).toBeCloseTo(57.56, 6);
-    expect(s.meterColor).toBe('#ef4444');
-    expect(s.status).toBe('盐分累积可控');
+  it('turns the meter red exactly when the crop warning shows, never beside "盐分累积可控"', () => {
+    for (const e of [10, 40, 70, 90])
+      for (const w of [10, 58, 90])
+        for (const d of [10, 36, 90]) {
+          const s = salinizationState({ e, w, d });
+          expect(s.meterColor === '#ef4444').toBe(s.warning);
+          if (s.status === '盐分累积可控') expect(s.meterColor).not.toBe('#ef4444');
+        }
+    // 0.52·70 + 0.34·58 − 0.46·36 + 18 = 57.56: below the warning, so amber.
+    expect(salinizationState({ e: 70, w: 58, d: 36 }).meterColor).toBe('#f59e0b');
   });
 });

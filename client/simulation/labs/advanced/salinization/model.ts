@@ -13,9 +13,9 @@ export const SALINIZATION_CONFIG: LabConfig<SalinizationKey> = {
   tone: 'amber',
   background: { angle: 180, stops: [['#7c2d12'], ['#0f172a', 44], ['#451a03']] },
   params: [
-    { key: 'e', label: '蒸发强度', defaultValue: 70 },
-    { key: 'w', label: '灌溉水量', defaultValue: 58 },
-    { key: 'd', label: '排水条件', defaultValue: 30 },
+    { key: 'e', label: '蒸发强度指数', defaultValue: 70 },
+    { key: 'w', label: '灌溉水量指数', defaultValue: 58 },
+    { key: 'd', label: '排水条件指数', defaultValue: 30 },
   ],
 };
 
@@ -24,9 +24,8 @@ export interface SalinizationState {
   salt: number;
   /** Height of the water table. */
   waterTable: number;
-  /** The salt meter turns red above 55 … */
+  /** The salt meter turns red exactly when the crop warning shows. */
   meterColor: string;
-  /** … the crop warning only above 58. */
   warning: boolean;
   status: string;
   statusColor: string;
@@ -38,7 +37,7 @@ export function salinizationState({ e, w, d }: LabValues<SalinizationKey>): Sali
   return {
     salt,
     waterTable: clamp(0.55 * w - 0.4 * d + 36, 20, 90),
-    meterColor: salt > 55 ? '#ef4444' : '#f59e0b',
+    meterColor: warning ? '#ef4444' : '#f59e0b',
     warning,
     status: warning ? '作物受盐害风险高' : '盐分累积可控',
     statusColor: warning ? '#fecaca' : '#bbf7d0',
@@ -47,8 +46,8 @@ export function salinizationState({ e, w, d }: LabValues<SalinizationKey>): Sali
 
 export function salinizationReadings(s: SalinizationState): LabReading[] {
   return [
-    { label: '表层盐分', value: String(roundHalfUp(s.salt)) },
-    { label: '地下水位', value: String(roundHalfUp(s.waterTable)) },
+    { label: '表层盐分指数', value: String(roundHalfUp(s.salt)) },
+    { label: '地下水位指数', value: String(roundHalfUp(s.waterTable)) },
     { label: '状态', value: s.status },
   ];
 }

@@ -53,7 +53,7 @@ function SlopeScene({ values, state }: LabSceneContentProps<SlopeKey, SlopeState
           </g>
         </g>
       ) : null}
-      <LabMeter x={64} y={314} label="失稳风险" value={state.risk} color={state.meterColor} />
+      <LabMeter x={64} y={314} label="失稳风险指数" value={state.risk} color={state.meterColor} />
       <text x={700} y={84} fill={state.statusColor} fontSize={18} fontWeight={900} textAnchor="middle">
         {state.status}
       </text>

@@ -14,9 +14,9 @@ export const SLOPE_CONFIG: LabConfig<SlopeKey> = {
   tone: 'rose',
   background: { angle: 180, stops: [['#164e63'], ['#0f172a', 48], ['#451a03']] },
   params: [
-    { key: 'a', label: '坡度', defaultValue: 62 },
-    { key: 'i', label: '降雨入渗', defaultValue: 58 },
-    { key: 'v', label: '植被根系', defaultValue: 34 },
+    { key: 'a', label: '坡度', defaultValue: 45, min: 20, max: 60, unit: '°' },
+    { key: 'i', label: '降雨入渗指数', defaultValue: 58 },
+    { key: 'v', label: '植被根系指数', defaultValue: 34 },
   ],
 };
 
@@ -29,8 +29,13 @@ export interface SlopeState {
   statusColor: string;
 }
 
+/** The slope angle, 20° to 60°, as the 10–90 index the stability formula weighs. */
+function angleIndex(degrees: number): number {
+  return 10 + 2 * (degrees - 20);
+}
+
 export function slopeState({ a, i, v }: LabValues<SlopeKey>): SlopeState {
-  const safety = clamp(104 - 0.52 * a - 0.48 * i + 0.42 * v, 4, 96);
+  const safety = clamp(104 - 0.52 * angleIndex(a) - 0.48 * i + 0.42 * v, 4, 96);
   const risk = 100 - safety;
   const failed = risk > 58;
   return {
@@ -45,7 +50,7 @@ export function slopeState({ a, i, v }: LabValues<SlopeKey>): SlopeState {
 
 export function slopeReadings(s: SlopeState): LabReading[] {
   return [
-    { label: '失稳风险', value: String(roundHalfUp(s.risk, 1)) },
+    { label: '失稳风险指数', value: String(roundHalfUp(s.risk, 1)) },
     { label: '状态', value: s.status },
   ];
 }
@@ -57,9 +62,9 @@ export const PLATEAU_Y = 150;
 const TOE: Point = { x: 250, y: GROUND_Y };
 const RIGHT = 920;
 
-/** Angle of the slope face on screen, in degrees: a steeper "坡度" draws a steeper face. */
+/** Angle of the slope face, in degrees: the slider's angle itself (the scene scales x and y alike). */
 export function faceAngle(a: number): number {
-  return 14 + 0.5 * a;
+  return a;
 }
 
 export interface SlopeGeometry {

@@ -13,9 +13,9 @@ export const ALBEDO_CONFIG: LabConfig<AlbedoKey> = {
   tone: 'blue',
   background: { angle: 180, stops: [['#1d4ed8'], ['#0f172a', 48], ['#111827']] },
   params: [
-    { key: 'r', label: '太阳辐射', defaultValue: 70 },
-    { key: 'n', label: '积雪覆盖', defaultValue: 46 },
-    { key: 'd', label: '深色污染物', defaultValue: 28 },
+    { key: 'r', label: '太阳辐射指数', defaultValue: 70 },
+    { key: 'n', label: '积雪覆盖', defaultValue: 46, unit: '%' },
+    { key: 'd', label: '深色污染物指数', defaultValue: 28 },
   ],
 };
 

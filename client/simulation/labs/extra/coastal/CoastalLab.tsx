@@ -1,5 +1,5 @@
 import { FlowingDashes, LabView, ReadoutPanel, readoutLines, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
-import { BREAKWATER_BLOCK, COASTAL_CONFIG, coastGeometry, coastalReadings, coastalState, type CoastalKey, type CoastalState } from './model';
+import { BREAKWATER_BLOCK, COASTAL_CONFIG, blockHeight, coastGeometry, coastalReadings, coastalState, type CoastalKey, type CoastalState } from './model';
 
 const PANEL_COLORS = ['#bfdbfe', '#fed7aa', '#bbf7d0'] as const;
 const PANEL_LINE_Y = [34, 64, 92] as const;
@@ -8,13 +8,13 @@ function CoastalBackdrop({ values, state }: LabSceneContentProps<CoastalKey, Coa
   const g = coastGeometry(state.retreat);
   return (
     <>
-      <path d={g.sea} fill="#0369a1" fillOpacity={0.35} />
-      <path d={g.cliff} fill="#92400e" stroke="#fed7aa" strokeWidth={3} />
+      <path d={g.sea} fill="#0369a1" fillOpacity={0.45} />
+      <path d={g.cliff} fill="#92400e" stroke="#fed7aa" strokeWidth={3} strokeLinejoin="round" />
       <path d={g.waves} fill="none" stroke="#38bdf8" strokeOpacity={0.74} strokeWidth={10 + 0.08 * values.p} strokeLinecap="round" />
       {state.breakwater ? (
         <g fill="#64748b">
           {g.blocks.map((b, k) => (
-            <rect key={k} x={b.x} y={b.y} width={BREAKWATER_BLOCK.width} height={BREAKWATER_BLOCK.height} rx={5} />
+            <rect key={k} x={b.x} y={b.y} width={BREAKWATER_BLOCK.width} height={blockHeight(b.y)} rx={4} />
           ))}
         </g>
       ) : null}
@@ -23,7 +23,7 @@ function CoastalBackdrop({ values, state }: LabSceneContentProps<CoastalKey, Coa
           <path key={l} d={d} />
         ))}
       </g>
-      <ReadoutPanel x={70} y={58} width={250} height={106} stroke="#1d4ed8" lines={readoutLines(coastalReadings(state), PANEL_COLORS)} lineY={PANEL_LINE_Y} />
+      <ReadoutPanel x={40} y={40} width={270} height={106} stroke="#1d4ed8" lines={readoutLines(coastalReadings(state), PANEL_COLORS)} lineY={PANEL_LINE_Y} />
     </>
   );
 }

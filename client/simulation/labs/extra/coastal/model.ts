@@ -14,9 +14,9 @@ export const COASTAL_CONFIG: LabConfig<CoastalKey> = {
   tone: 'blue',
   background: { angle: 180, stops: [['#0c4a6e'], ['#0f172a', 52], ['#451a03']] },
   params: [
-    { key: 'p', label: '波浪能量', defaultValue: 66 },
-    { key: 'g', label: '工程防护', defaultValue: 38 },
-    { key: 'v', label: '植被护岸', defaultValue: 34 },
+    { key: 'p', label: '波浪能量指数', defaultValue: 66 },
+    { key: 'g', label: '工程防护指数', defaultValue: 38 },
+    { key: 'v', label: '植被护岸指数', defaultValue: 34 },
   ],
 };
 
@@ -36,9 +36,9 @@ export function coastalState({ p, g, v }: LabValues<CoastalKey>): CoastalState {
 
 export function coastalReadings(s: CoastalState): LabReading[] {
   return [
-    { label: '海岸后退速率', value: String(roundHalfUp(s.retreat)) },
+    { label: '海岸后退速率指数', value: String(roundHalfUp(s.retreat)) },
     { label: '坡脚掏蚀', value: s.undercut ? '明显' : '较弱' },
-    { label: '防护削波', value: String(roundHalfUp(s.damping)) },
+    { label: '防护削波指数', value: String(roundHalfUp(s.damping)) },
   ];
 }
 
@@ -47,39 +47,72 @@ export const SEA_SIDE = 'left';
 /** Where the cliff top stands at the least retreat; each unit of retreat rate moves it 1.8 landward. */
 const CLIFF_TOP_BASE = 500;
 const LAND_EDGE = 860;
+export const CLIFF_TOP_Y = 116;
+/** Still-water level and the sea floor (scene y). */
+export const WATER_Y = 240;
+export const SEA_FLOOR_Y = 370;
 
 export interface CoastGeometry {
   /** x of the cliff's top edge. */
   topX: number;
   /** x of the cliff foot on the sea floor. */
   footX: number;
+  /** Deepest point of the wave-cut notch at the cliff foot (landward of the top edge when undercut). */
+  notch: { x: number; y: number };
+  /** The cliff face from its top edge down to the sea floor. */
+  face: Array<{ x: number; y: number }>;
   cliff: string;
   /** The waves' course from the open sea to the cliff face. */
   waves: string;
-  /** The water body: from the wave surface down to the sea floor, up to the cliff foot. */
+  /** The water body, from its surface down to the sea floor, reaching under the cliff into the notch. */
   sea: string;
   undercutArrow: string;
-  /** Blocks of the breakwater, standing in the sea in front of the cliff. */
+  /** Blocks of the breakwater, standing on the sea floor and rising above the water. */
   blocks: Array<{ x: number; y: number }>;
   tufts: string[];
 }
 
-export function coastGeometry(retreat: number): CoastGeometry {
+/**
+ * The waves cut a notch into the cliff at the waterline; the stronger the
+ * undercutting, the deeper it reaches under the cliff top, which is what
+ * makes the top collapse and the coast retreat.
+ */
+export function coastGeometry(retreat: number, undercut = retreat > 45): CoastGeometry {
   const X = CLIFF_TOP_BASE + 1.8 * retreat;
   const n = num;
+  const depth = undercut ? 12 + 0.5 * retreat : 0;
+  const notch = { x: X - 6 + depth, y: WATER_Y + 4 };
+  const face = [
+    { x: X, y: CLIFF_TOP_Y },
+    { x: X - 6, y: WATER_Y - 30 },
+    notch,
+    { x: X - 8, y: WATER_Y + 40 },
+    { x: X - 10, y: SEA_FLOOR_Y },
+  ];
+  const faceD = face.map((p) => `${n(p.x)} ${n(p.y)}`).join(' L ');
+  const wave = `M0 ${WATER_Y} C126 ${WATER_Y - 30} 236 ${WATER_Y + 30} 356 ${WATER_Y - 4} C${n(0.5 * (356 + X))} ${WATER_Y - 30} ${n(X - 80)} ${WATER_Y + 6} ${n(X - 6)} ${WATER_Y - 6}`;
+  // The sea is drawn under the cliff and runs into the rock, so the cliff's own face bounds it: no gap.
+  const seaRight = X + depth + 10;
   return {
     topX: X,
-    footX: X - 40,
-    cliff: `M ${n(X)} 116 L ${LAND_EDGE} 116 L ${LAND_EDGE} 370 L ${n(X - 40)} 370 C ${n(X + 20)} 300 ${n(X - 10)} 220 ${n(X)} 116 Z`,
-    waves: `M0 250 C126 210 236 280 356 238 C${n(0.5 * (356 + X))} 204 ${n(X - 80)} 250 ${n(X - 14)} 232`,
-    sea: `M0 250 C126 210 236 280 356 238 C${n(0.5 * (356 + X))} 204 ${n(X - 80)} 250 ${n(X - 14)} 232 L ${n(X - 40)} 370 L 0 370 Z`,
-    undercutArrow: `M ${n(X - 10)} 236 C ${n(X - 50)} 246 ${n(X - 48)} 286 ${n(X - 6)} 300`,
-    blocks: [0, 1, 2, 3].map((k) => ({ x: 300 + 28 * k, y: 252 + (k % 2 === 1 ? 12 : 0) })),
+    footX: X - 10,
+    notch,
+    face,
+    cliff: `M ${faceD} L ${LAND_EDGE} ${SEA_FLOOR_Y} L ${LAND_EDGE} ${CLIFF_TOP_Y} Z`,
+    waves: wave,
+    sea: `M0 ${WATER_Y} L ${n(seaRight)} ${WATER_Y} L ${n(seaRight)} ${SEA_FLOOR_Y} L 0 ${SEA_FLOOR_Y} Z`,
+    undercutArrow: `M ${n(X - 70)} ${WATER_Y - 14} C ${n(X - 40)} ${WATER_Y - 8} ${n(X - 24)} ${WATER_Y} ${n(notch.x - 6)} ${n(notch.y)}`,
+    blocks: [0, 1, 2, 3].map((k) => ({ x: 300 + 28 * k, y: WATER_Y - 22 - (k % 2 === 1 ? 8 : 0) })),
     tufts: Array.from({ length: 10 }, (_, l) => {
       const x = X + 16 * l;
-      return `M ${n(x + 28)} 126 C ${n(x + 38)} 98 ${n(x + 54)} 104 ${n(x + 58)} 126`;
+      return `M ${n(x + 28)} ${CLIFF_TOP_Y + 10} C ${n(x + 38)} ${CLIFF_TOP_Y - 18} ${n(x + 54)} ${CLIFF_TOP_Y - 12} ${n(x + 58)} ${CLIFF_TOP_Y + 10}`;
     }),
   };
 }
 
-export const BREAKWATER_BLOCK = { width: 22, height: 70 } as const;
+/** A breakwater block: standing on the sea floor from its top down. */
+export function blockHeight(top: number): number {
+  return SEA_FLOOR_Y - top;
+}
+
+export const BREAKWATER_BLOCK = { width: 22 } as const;

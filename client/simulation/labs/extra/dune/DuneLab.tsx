@@ -1,7 +1,12 @@
-import { LabView, FlowingDashes, Particles, ReadoutPanel, readoutLines, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
+import { useId } from 'react';
+import { LabView, FlowingDashes, Particles, PulseTransform, ReadoutPanel, SCENE_TEXT, readoutLines, type LabDefinition, type LabSceneContentProps } from '../../../shared/lab';
 import type { LabValues } from '../../../shared/lab/model';
 import {
   DUNE_CONFIG,
+  DUNE_WAVELENGTH,
+  FIELD,
+  YEARS_PER_SECOND,
+  migrationPeriod,
   GRAIN_COLORS,
   LOESS_CONFIG,
   depositColumn,
@@ -20,10 +25,21 @@ import {
 const PANEL_COLORS = ['#fde68a', '#fed7aa', '#fef3c7'] as const;
 
 function DuneBackdrop({ values, state }: LabSceneContentProps<DuneKey, DuneState>) {
-  const post = obstaclePost(state, values.z);
+  const post = obstaclePost(values.z);
+  const clip = useId();
   return (
     <>
-      <path d={sandBodyPath(state)} fill="#f59e0b" fillOpacity={0.58} />
+      <clipPath id={clip}>
+        <rect x={FIELD.left} y={FIELD.top} width={FIELD.right - FIELD.left} height={FIELD.bottom + 80} />
+      </clipPath>
+      <g clipPath={`url(#${clip})`}>
+        <path d={sandBodyPath(state)} fill="#f59e0b" fillOpacity={0.58} data-dunes="">
+          {/* The dunes migrate downwind in time lapse: one wavelength per loop, then the next dune has taken its place. */}
+          {state.loess ? null : (
+            <PulseTransform from="0 0" to={`${DUNE_WAVELENGTH} 0`} dur={migrationPeriod(state.spread)} returns={false} />
+          )}
+        </path>
+      </g>
       {state.loess ? (
         [0, 1, 2, 3].map((l) => {
           const c = depositColumn(state.deposition, l);
@@ -31,9 +47,17 @@ function DuneBackdrop({ values, state }: LabSceneContentProps<DuneKey, DuneState
           return <rect key={l} x={c.x} y={base - c.height} width={74} height={c.height} rx={18} opacity={0.72} fill={c.coarse ? '#92400e' : '#fde68a'} />;
         })
       ) : (
-        <rect x={post.x} y={post.y} width={28} height={76} rx={8} fill="#64748b" />
+        <>
+          <rect x={post.x} y={post.y} width={14} height={post.height} rx={4} fill="#94a3b8" />
+          <text x={post.x + 7} y={post.y - 10} textAnchor="middle" fill="#e2e8f0" fontSize={SCENE_TEXT} fontWeight={800}>
+            障碍物
+          </text>
+          <text x={FIELD.left + 8} y={404} fill="#fde68a" fontSize={SCENE_TEXT} fontWeight={800}>
+            {`延时摄影：1 秒 ≈ ${YEARS_PER_SECOND} 年，风向 →`}
+          </text>
+        </>
       )}
-      <ReadoutPanel x={650} y={56} width={210} height={116} stroke="#92400e" lines={readoutLines(duneReadings(state), PANEL_COLORS)} />
+      <ReadoutPanel x={600} y={30} width={290} height={106} stroke="#92400e" lines={readoutLines(duneReadings(state), PANEL_COLORS)} />
     </>
   );
 }

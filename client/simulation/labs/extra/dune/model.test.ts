@@ -1,14 +1,29 @@
 import { readingText } from '../../../shared/lab/model';
-import { depositColumn, duneReadings, duneState, dunes, grainRadius, loessLandingX, surfaceY } from './model';
+import {
+  DUNE_WAVELENGTH,
+  UNITS_PER_METRE,
+  YEARS_PER_SECOND,
+  crestsAt,
+  depositColumn,
+  duneReadings,
+  duneShiftAt,
+  duneState,
+  dunes,
+  grainRadius,
+  loessLandingX,
+  migrationMetresPerYear,
+  migrationPeriod,
+  surfaceY,
+} from './model';
 
 describe('dune migration and loess sorting model', () => {
   it.each([
     // u, m, z, loess, texts
-    [64, 58, 44, false, ['搬运能力：64', '沉积强度：39', '迁移速度：44']],
-    [64, 58, 22, true, ['搬运能力：64', '沉积强度：30', '分选距离：52']],
-    [90, 10, 10, false, ['搬运能力：90', '沉积强度：12', '迁移速度：88']],
-    [10, 90, 90, false, ['搬运能力：10', '沉积强度：86', '迁移速度：8']],
-    [90, 90, 10, true, ['搬运能力：90', '沉积强度：38', '分选距离：83']],
+    [64, 58, 44, false, ['搬运能力指数：64', '沉积强度指数：39', '迁移速度：22 m/年']],
+    [64, 58, 22, true, ['搬运能力指数：64', '沉积强度指数：30', '分选距离指数：52']],
+    [90, 10, 10, false, ['搬运能力指数：90', '沉积强度指数：12', '迁移速度：44 m/年']],
+    [10, 90, 90, false, ['搬运能力指数：10', '沉积强度指数：86', '迁移速度：4 m/年']],
+    [90, 90, 10, true, ['搬运能力指数：90', '沉积强度指数：38', '分选距离指数：83']],
   ])('u %i m %i z %i loess %s', (u, m, z, loess, texts) => {
     expect(duneReadings(duneState({ u, m, z }, loess)).map(readingText)).toEqual(texts);
   });
@@ -34,6 +49,26 @@ describe('dune migration and loess sorting model', () => {
       expect(windward).toBeLessThan(lee);
       expect(surfaceY(s, d.crest)).toBeLessThan(surfaceY(s, d.toe + 1));
     }
+  });
+
+  it.each([
+    [64, 58, 44],
+    [90, 10, 10],
+    [10, 90, 90],
+  ])('moves the drawn dunes downwind with time, at the migration speed (u %i m %i z %i)', (u, m, z) => {
+    const s = duneState({ u, m, z }, false);
+    const step = 0.25;
+    const before = crestsAt(0, s);
+    const after = crestsAt(step, s);
+    expect(after).not.toEqual(before);
+    // Every crest advances downwind (to the right) by the speed × time, in scene units.
+    const advance = UNITS_PER_METRE * migrationMetresPerYear(s.spread) * YEARS_PER_SECOND * step;
+    const moved = dunes(s.deposition, duneShiftAt(step, s.spread)).map((d, i) => d.crest - dunes(s.deposition, 0)[i].crest);
+    for (const d of moved) expect(d).toBeCloseTo(advance, 6);
+    // One loop of the scene carries the train exactly one wavelength on: the picture repeats seamlessly.
+    expect(duneShiftAt(migrationPeriod(s.spread) * 0.999, s.spread)).toBeCloseTo(0.999 * DUNE_WAVELENGTH, 6);
+    // Faster dunes loop faster.
+    expect(migrationPeriod(duneState({ u: 90, m, z }, false).spread)).toBeLessThanOrEqual(migrationPeriod(duneState({ u: 30, m, z }, false).spread));
   });
 
   it('raises the crests with deposition', () => {

@@ -16,9 +16,9 @@ export const DUNE_CONFIG: LabConfig<DuneKey> = {
   tone: 'amber',
   background: SAND_BACKGROUND,
   params: [
-    { key: 'u', label: '风速', defaultValue: 64 },
-    { key: 'm', label: '供沙量', defaultValue: 58 },
-    { key: 'z', label: '障碍物强度', defaultValue: 44 },
+    { key: 'u', label: '风速指数', defaultValue: 64 },
+    { key: 'm', label: '供沙量指数', defaultValue: 58 },
+    { key: 'z', label: '障碍物强度指数', defaultValue: 44 },
   ],
 };
 
@@ -32,9 +32,9 @@ export const LOESS_CONFIG: LabConfig<DuneKey> = {
   tone: 'amber',
   background: SAND_BACKGROUND,
   params: [
-    { key: 'u', label: '风速', defaultValue: 64 },
-    { key: 'm', label: '供沙量', defaultValue: 58 },
-    { key: 'z', label: '地形阻滞', defaultValue: 22 },
+    { key: 'u', label: '风速指数', defaultValue: 64 },
+    { key: 'm', label: '供沙量指数', defaultValue: 58 },
+    { key: 'z', label: '地形阻滞指数', defaultValue: 22 },
   ],
 };
 
@@ -70,11 +70,21 @@ export function duneState({ u, m, z }: LabValues<DuneKey>, loess: boolean): Dune
   };
 }
 
+/** Metres a dune advances in a year per point of the migration index (about 4 to 45 m a year). */
+const METRES_PER_YEAR_PER_POINT = 0.5;
+
+/** Migration of a dune in metres a year. */
+export function migrationMetresPerYear(speedIndex: number): number {
+  return METRES_PER_YEAR_PER_POINT * speedIndex;
+}
+
 export function duneReadings(s: DuneState): LabReading[] {
   return [
-    { label: '搬运能力', value: String(roundHalfUp(s.capacity)) },
-    { label: '沉积强度', value: String(roundHalfUp(s.deposition)) },
-    { label: s.loess ? '分选距离' : '迁移速度', value: String(roundHalfUp(s.spread)) },
+    { label: '搬运能力指数', value: String(roundHalfUp(s.capacity)) },
+    { label: '沉积强度指数', value: String(roundHalfUp(s.deposition)) },
+    s.loess
+      ? { label: '分选距离指数', value: String(roundHalfUp(s.spread)) }
+      : { label: '迁移速度', value: `${roundHalfUp(migrationMetresPerYear(s.spread))} m/年` },
   ];
 }
 
@@ -94,15 +104,44 @@ export interface Dune {
   height: number;
 }
 
+/** Spacing of the dunes in a field (scene units): a train of equal dunes, one wavelength apart. */
+export const DUNE_WAVELENGTH = 370;
+/** Scene units per metre of ground (a dune wavelength is 185 m). */
+export const UNITS_PER_METRE = 2;
+/** Time lapse of the scene: one second shows this many years. */
+export const YEARS_PER_SECOND = 1;
+
 /**
- * Two dunes whose crests stand in their downwind part: a long, gentle
- * windward slope where the wind erodes and a short, steep slip face in the lee
- * where the sand settles. Deposition builds them higher.
+ * A train of equal dunes whose crests stand in their downwind part: a long,
+ * gentle windward slope where the wind erodes and a short, steep slip face in
+ * the lee where the sand settles. Deposition builds them higher. `shift`
+ * moves the whole train downwind; the train covers the field for any shift.
  */
-export function dunes(deposition: number): Dune[] {
+export function dunes(deposition: number, shift = 0): Dune[] {
   const height = 30 + 0.9 * deposition;
-  const dune = (toe: number, leeToe: number, h: number): Dune => ({ toe, crest: toe + 0.72 * (leeToe - toe), leeToe, height: h });
-  return [dune(LEFT, 450, height), dune(450, RIGHT, 0.85 * height)];
+  const offset = ((shift % DUNE_WAVELENGTH) + DUNE_WAVELENGTH) % DUNE_WAVELENGTH;
+  return [-1, 0, 1, 2].map((k) => {
+    const toe = LEFT + offset + k * DUNE_WAVELENGTH - 10;
+    const leeToe = toe + DUNE_WAVELENGTH;
+    return { toe, crest: toe + 0.72 * (leeToe - toe), leeToe, height };
+  });
+}
+
+/** Seconds the scene takes to carry the dunes one wavelength on (the period of its loop). */
+export function migrationPeriod(speedIndex: number): number {
+  return DUNE_WAVELENGTH / (UNITS_PER_METRE * migrationMetresPerYear(speedIndex) * YEARS_PER_SECOND);
+}
+
+/** How far downwind the dunes are drawn `seconds` into the scene's loop (scene units). */
+export function duneShiftAt(seconds: number, speedIndex: number): number {
+  return (UNITS_PER_METRE * migrationMetresPerYear(speedIndex) * YEARS_PER_SECOND * seconds) % DUNE_WAVELENGTH;
+}
+
+/** Crest positions inside the field, `seconds` into the scene. */
+export function crestsAt(seconds: number, s: Pick<DuneState, 'deposition' | 'spread'>): number[] {
+  return dunes(s.deposition, duneShiftAt(seconds, s.spread))
+    .map((d) => d.crest)
+    .filter((x) => x >= LEFT && x <= RIGHT);
 }
 
 /** Height of the sand surface above the interdune floor at x. */
@@ -127,30 +166,45 @@ export function surfaceY(s: Pick<DuneState, 'loess' | 'deposition'>, x: number):
   return s.loess ? BASE_Y + 8 - loessThicknessAt(s.deposition, x) : BASE_Y - duneHeightAt(dunes(s.deposition), x);
 }
 
-function surfacePoints(s: Pick<DuneState, 'loess' | 'deposition'>): Point[] {
+function surfacePoints(s: Pick<DuneState, 'loess' | 'deposition'>, from: number): Point[] {
   const xs: number[] = [];
-  for (let x = LEFT; x < RIGHT; x += 10) xs.push(x);
+  for (let x = from; x < RIGHT; x += 10) xs.push(x);
   xs.push(RIGHT);
   if (!s.loess) for (const d of dunes(s.deposition)) xs.push(d.crest);
-  return [...new Set(xs)].sort((a, b) => a - b).map((x) => ({ x, y: surfaceY(s, x) }));
+  return [...new Set(xs)]
+    .filter((x) => x >= from && x <= RIGHT)
+    .sort((a, b) => a - b)
+    .map((x) => ({ x, y: surfaceY(s, x) }));
 }
 
-/** The sand body: the surface from upwind to downwind, closed along the ground line. */
+/** The field the sand is drawn in: the moving dune train is clipped to it. */
+export const FIELD = { left: LEFT, right: RIGHT, top: 0, bottom: GROUND_Y } as const;
+
+/**
+ * The sand body: the surface from upwind to downwind, closed along the ground
+ * line. For dunes it starts one wavelength upwind of the field, so the train
+ * still fills the field when moved on by up to a wavelength.
+ */
 export function sandBodyPath(s: Pick<DuneState, 'loess' | 'deposition'>): string {
-  const top = surfacePoints(s).map((p) => `${num(p.x)} ${num(p.y)}`);
-  return `M ${LEFT} ${GROUND_Y} L ${top.join(' L ')} L ${RIGHT} ${GROUND_Y} Z`;
+  const from = s.loess ? LEFT : LEFT - DUNE_WAVELENGTH;
+  const top = surfacePoints(s, from).map((p) => `${num(p.x)} ${num(p.y)}`);
+  return `M ${from} ${GROUND_Y} L ${top.join(' L ')} L ${RIGHT} ${GROUND_Y} Z`;
 }
 
-/** The wind's course, hugging the dunes and lifting over their crests. */
+/** The wind's course: over the loess it follows the surface; over the moving dunes it runs above their crests. */
 export function windPath(s: Pick<DuneState, 'loess' | 'deposition'>, lift = 46): string {
   const xs = [120, 200, 280, 350, 430, 520, 610, 700, 780];
+  if (!s.loess) {
+    const top = BASE_Y - dunes(s.deposition)[0].height - lift;
+    return smoothPath(xs.map((x, i) => ({ x, y: top + (i % 2 === 0 ? 0 : 8) })));
+  }
   return smoothPath(xs.map((x) => ({ x, y: Math.min(...[x - 30, x, x + 30].map((v) => surfaceY(s, v))) - lift })));
 }
 
-/** The obstacle post on the second dune's windward slope, its foot set in the sand. */
-export function obstaclePost(s: Pick<DuneState, 'loess' | 'deposition'>, z: number): { x: number; y: number } {
-  const x = 560 - 1.2 * z;
-  return { x, y: surfaceY(s, x + 14) - 66 };
+/** The obstacle (a sand fence) upwind of the field, standing on the ground; higher with a stronger obstacle. */
+export function obstaclePost(z: number): { x: number; y: number; height: number } {
+  const height = 20 + 0.8 * z;
+  return { x: LEFT - 44, y: BASE_Y - height, height };
 }
 
 /** Grain classes: coarse grains are the darkest and largest. */

@@ -5,9 +5,9 @@ import { CHANNEL_WIDTH, meanderGeometry, meanderReadings, meanderState } from '.
 describe('meander cutoff model', () => {
   it.each([
     // q, r, h, erosion, neck text, cut
-    [58, 42, 64, 47.12, '颈部宽度：79', false],
-    [90, 10, 90, 80.6, '颈部宽度：45', true],
-    [10, 90, 10, 10, '颈部宽度：116', false],
+    [58, 42, 64, 47.12, '颈部宽度：77 m', false],
+    [90, 10, 90, 80.6, '颈部宽度：0 m', true],
+    [10, 90, 10, 10, '颈部宽度：256 m', false],
   ])('q %i r %i h %i: erosion %f, %s, cut %s', (q, r, h, erosion, neck, cut) => {
     const s = meanderState({ q, r, h });
     expect(s.erosion).toBeCloseTo(erosion, 6);
@@ -17,6 +17,17 @@ describe('meander cutoff model', () => {
       `裁弯状态：${cut ? '已切穿' : '继续侵蚀'}`,
       `牛轭湖：${cut ? '形成' : '未形成'}`,
     ]);
+  });
+
+  it('narrows the neck as erosion grows and leaves no neck once it is cut through', () => {
+    let last = Infinity;
+    for (const h of [10, 30, 50, 70, 90]) {
+      const s = meanderState({ q: 70, r: 30, h });
+      expect(s.neckWidth).toBeLessThan(last);
+      expect(s.neckWidth === 0).toBe(s.cut);
+      expect(s.neckWidth).toBeGreaterThanOrEqual(0);
+      last = s.neckWidth;
+    }
   });
 
   it('cuts through only above an erosion of 62, compared unrounded', () => {

@@ -14,11 +14,14 @@ export const MEANDER_CONFIG: LabConfig<MeanderKey> = {
   tone: 'cyan',
   background: { angle: 135, stops: [['#082f49'], ['#0f172a', 48], ['#451a03']] },
   params: [
-    { key: 'q', label: '流量', defaultValue: 58 },
-    { key: 'r', label: '河岸抗蚀性', defaultValue: 42 },
-    { key: 'h', label: '洪水强度', defaultValue: 64 },
+    { key: 'q', label: '流量指数', defaultValue: 58 },
+    { key: 'r', label: '河岸抗蚀性指数', defaultValue: 42 },
+    { key: 'h', label: '洪水强度指数', defaultValue: 64 },
   ],
 };
+
+/** Metres of ground per scene unit (the channel is about 100 m wide). */
+export const NECK_METRES_PER_UNIT = 3;
 
 /** Width of the channel band; the neck width is the land left between the two banks. */
 export const CHANNEL_WIDTH = 34;
@@ -34,12 +37,14 @@ export interface MeanderState {
 
 export function meanderState({ q, r, h }: LabValues<MeanderKey>): MeanderState {
   const erosion = clamp(0.42 * q + 0.5 * h - 0.22 * r, 10, 92);
-  return { erosion, neckWidth: Math.max(26, 126 - erosion), cut: erosion > 62 };
+  const cut = erosion > 62;
+  // The neck narrows as the concave banks eat into it and is gone once cut through.
+  return { erosion, neckWidth: cut ? 0 : 2 + 1.6 * (62 - erosion), cut };
 }
 
 export function meanderReadings(s: MeanderState): LabReading[] {
   return [
-    { label: '颈部宽度', value: String(roundHalfUp(s.neckWidth)) },
+    { label: '颈部宽度', value: `${roundHalfUp(NECK_METRES_PER_UNIT * s.neckWidth)} m` },
     { label: '裁弯状态', value: s.cut ? '已切穿' : '继续侵蚀' },
     { label: '牛轭湖', value: s.cut ? '形成' : '未形成' },
   ];

@@ -13,9 +13,9 @@ export const URBAN_FLOOD_CONFIG: LabConfig<UrbanFloodKey> = {
   tone: 'cyan',
   background: { angle: 180, stops: [['#0f172a'], ['#082f49', 52], ['#111827']] },
   params: [
-    { key: 's', label: '硬化地表比例', defaultValue: 72 },
-    { key: 'i', label: '降雨强度', defaultValue: 66 },
-    { key: 't', label: '海绵设施', defaultValue: 28 },
+    { key: 's', label: '硬化地表比例', defaultValue: 72, unit: '%' },
+    { key: 'i', label: '降雨强度指数', defaultValue: 66 },
+    { key: 't', label: '海绵设施指数', defaultValue: 28 },
   ],
 };
 
