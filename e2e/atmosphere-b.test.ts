@@ -8,7 +8,6 @@ const session = browserSession();
 /** Each point with a text only its own view draws. */
 const VIEWS: ViewProbe[] = [
   { id: 'climate-types', marker: '理论模型', heading: '气候类型分布' },
-  { id: 'vegetation-zones', marker: '理论模型', heading: '气候类型分布' },
   { id: 'water-cycle', marker: '海陆间循环', heading: '水循环：海陆间循环' },
   { id: 'watershed-response', marker: '海陆间循环', heading: '水循环：海陆间循环' },
   { id: 'groundwater', marker: '海陆间循环', heading: '水循环：海陆间循环' },

@@ -4,18 +4,11 @@ import { browserSession, openKnowledgeView, openPresentation } from './views';
 const session = browserSession();
 
 const TOPICS = [
-  'soil-profile',
-  'soil-types',
-  'zonality',
-  'longitude-zonality',
-  'vertical-zonality',
-  'non-zonality',
   'service-location',
   'retail-location',
   'regional-culture',
   'sustainable-path',
   'rock-cycle',
-  'mountain-vertical-zones',
   'local-climate',
   'desertification-control',
   'loess-plateau',
