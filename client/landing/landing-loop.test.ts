@@ -77,9 +77,14 @@ function openLanding(options: { reducedMotion?: boolean } = {}) {
   // The page's listeners go when the test ends, so the next page starts alone.
   for (const target of [document, window]) {
     const add = target.addEventListener;
-    target.addEventListener = function (this: EventTarget, ...args: Parameters<EventTarget['addEventListener']>) {
-      cleanups.push(() => target.removeEventListener(...args));
-      return add.apply(this, args);
+    target.addEventListener = function (
+      this: EventTarget,
+      type: string,
+      listener: EventListenerOrEventListenerObject,
+      options?: boolean | AddEventListenerOptions,
+    ) {
+      cleanups.push(() => target.removeEventListener(type, listener, options));
+      return add.call(this, type, listener, options);
     } as typeof add;
     cleanups.push(() => (target.addEventListener = add));
   }

@@ -1,3 +1,4 @@
+/// <reference types="vite/client" />
 import { getAllKnowledgePoints } from '../../data/catalogue';
 import { experimentNotes } from '../../data/experimentNotes';
 import { topicOverviews } from '../../data/topicOverviews';
