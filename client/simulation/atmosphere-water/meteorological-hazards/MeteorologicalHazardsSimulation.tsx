@@ -121,8 +121,8 @@ const TyphoonMap = memo(function TyphoonMap({ s, offshoreKm }: { s: TyphoonState
           <path d="M 0 0 L 10 5 L 0 10 z" fill="#0f172a" />
         </marker>
       </defs>
-      <rect x={0} y={0} width={coast} height={MAP.height} fill="#d9f99d" />
-      <path d={`M ${coast} 0 C ${coast - 20} 120 ${coast + 20} 260 ${coast} ${MAP.height}`} fill="none" stroke="#365314" strokeWidth={3} />
+      <rect x={coast} y={0} width={MAP.width - coast} height={MAP.height} fill="#bae6fd" />
+      <path d={`M 0 0 L ${coast} 0 C ${coast - 20} 120 ${coast + 20} 260 ${coast} ${MAP.height} L 0 ${MAP.height} Z`} fill="#d9f99d" stroke="#365314" strokeWidth={3} />
       <text x={coast - 14} y={30} textAnchor="end" fontSize={15} fontWeight={700} fill="#365314">
         陆地
       </text>
@@ -196,7 +196,7 @@ const RiverSection = memo(function RiverSection({ s, intensity }: { s: FloodStat
   const water = Math.min(s.stage, BANK_M + 0.6);
   const wy = riverY(water);
   const bankY = riverY(BANK_M);
-  const plainY = riverY(BANK_M - 1);
+  const plainY = riverY(BANK_M - 1.5);
   return (
     <g data-stage={s.stage.toFixed(2)}>
       <g stroke="#2563eb" strokeWidth={2} opacity={0.7}>
@@ -226,10 +226,10 @@ const RiverSection = memo(function RiverSection({ s, intensity }: { s: FloodStat
         </g>
       ))}
       <g fontSize={14} fontWeight={700}>
-        <text x={614} y={riverY(WARNING_STAGE_M) + 5} fill="#dc2626">
+        <text x={312} y={riverY(WARNING_STAGE_M) - 6} fill="#b91c1c" stroke="#ffffff" strokeWidth={3} paintOrder="stroke">
           {`警戒水位 ${WARNING_STAGE_M} m`}
         </text>
-        <text x={614} y={riverY(NORMAL_STAGE_M) + 5} fill="#0f172a">
+        <text x={312} y={riverY(NORMAL_STAGE_M) - 6} fill="#0f172a" stroke="#ffffff" strokeWidth={3} paintOrder="stroke">
           {`常水位 ${NORMAL_STAGE_M} m`}
         </text>
         <text x={380} y={RIVER.height - 10} textAnchor="middle" fill="#fef3c7">
@@ -308,7 +308,7 @@ function ColdWavePart() {
           <LineChart data={rows} margin={{ top: 12, right: 24, bottom: 4, left: 0 }}>
             <CartesianGrid {...CHART_GRID} />
             <XAxis dataKey="hour" type="number" domain={[0, 72]} ticks={[0, 24, 48, 72]} {...chartAxis(13)} tickFormatter={(h: number) => `${h} 小时`} />
-            <YAxis {...chartAxis(13)} width={40} domain={[-12, 24]} />
+            <YAxis {...chartAxis(13)} width={40} domain={[-12, 24]} ticks={[-12, -8, -4, 0, 4, 8, 12, 16, 20, 24]} />
             <ReferenceLine y={4} stroke="#2563eb" strokeDasharray="6 4" label={{ value: '4 °C（寒潮最低气温标准）', position: 'insideBottomRight', fontSize: 13, fill: '#1d4ed8' }} />
             <Line dataKey="t" name="日最低气温" stroke="#7c3aed" strokeWidth={3} dot={{ r: 5 }} isAnimationActive={false} />
           </LineChart>
