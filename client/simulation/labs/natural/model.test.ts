@@ -155,12 +155,13 @@ describe('natural process lab indices', () => {
       // Every fragment rests on the base, none pokes below it.
       expect(Math.max(...piece.map((p) => p.y))).toBe(ROCK_BASE_Y);
     }
-    // The pieces are the block cut along the cracks: neighbours share the crack's top point before they lean apart.
-    const middle = split.pieces[1];
-    for (const crack of split.cracks) {
-      const centreTop = (crack[0].x + crack[1].x) / 2;
-      expect(middle.some((p) => Math.abs(p.x - centreTop) < 1e-9)).toBe(true);
-    }
+    // The pieces are the block cut along the cracks, and the ice fills exactly the gaps they open:
+    // each ice wedge runs from the leaning piece's edge to the middle piece's edge.
+    const [left, middle, right] = split.pieces;
+    expect(split.cracks[0][0]).toEqual(left[1]);
+    expect(split.cracks[0][1]).toEqual(middle[0]);
+    expect(split.cracks[1][0]).toEqual(middle[1]);
+    expect(split.cracks[1][1]).toEqual(right[0]);
   });
 
   it('deepens the cone with pumping and short recharge, and makes it shallower but wider in a permeable aquifer', () => {

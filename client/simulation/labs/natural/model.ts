@@ -110,7 +110,7 @@ export function rainStreaks(body: { cx: number; cy: number; rx: number; ry: numb
   return Array.from({ length: count }, (_, k) => {
     const x = body.cx - 0.8 * body.rx + (1.6 * body.rx * (k + 0.5)) / count;
     const y1 = body.cy + 0.6 * body.ry;
-    return { x, y1, y2: Math.min(CHAMBER.floor - 4, y1 + 40) };
+    return { x, y1, y2: CHAMBER.floor - 4 };
   });
 }
 
@@ -495,11 +495,16 @@ export function freezeGeometry(s: FreezeState): FreezeGeometry {
     ];
   });
   if (!s.broken) return { cracks, pieces: [[BLOCK.tl, BLOCK.tr, BLOCK.br, BLOCK.bl]] };
-  // Split along the cracks; the outer pieces lean away by the opening, their feet staying on the base.
+  // Split along the cracks; the outer pieces lean away by the opening, their feet staying on the base,
+  // and the ice fills the gaps they open.
   const [a, b] = CRACKS;
-  const shift = (ps: Point[], dx: number) => ps.map((p) => ({ x: p.x + dx * ((ROCK_BASE_Y - p.y) / (ROCK_BASE_Y - BLOCK.tl.y)), y: p.y }));
+  const lean = (p: Point, dx: number) => ({ x: p.x + dx * ((ROCK_BASE_Y - p.y) / (ROCK_BASE_Y - BLOCK.tl.y)), y: p.y });
+  const shift = (ps: Point[], dx: number) => ps.map((p) => lean(p, dx));
   return {
-    cracks,
+    cracks: [
+      [lean(a.top, -gap), a.top, a.bottom],
+      [b.top, lean(b.top, gap), b.bottom],
+    ],
     pieces: [
       shift([BLOCK.tl, a.top, a.bottom, BLOCK.bl], -gap),
       [a.top, b.top, b.bottom, a.bottom],
