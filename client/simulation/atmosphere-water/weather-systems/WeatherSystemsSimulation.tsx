@@ -29,6 +29,7 @@ import {
   warmFront,
   type FrontSection,
   type ScreenSense,
+  type Segment,
   type VerticalMotion,
   type WeatherKey,
 } from './model';
