@@ -17,7 +17,7 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'urban-heat-island': () => import('./urban-heat-island/UrbanHeatIslandSimulation'),
   'disaster-risk': () => import('./disaster-risk/DisasterRiskSimulation'),
   'industry-location': () => import('./industry-location/IndustryLocationSimulation'),
-  'industry-transfer': () => import('./industry-location/IndustryLocationSimulation'),
+  'industry-transfer': () => import('./industry-transfer/IndustryTransferSimulation'),
   'transport-modes': () => import('./transport-modes/TransportModesSimulation'),
   'transport-layout': () => import('./transport-modes/TransportModesSimulation'),
   'resource-distribution': resources,
