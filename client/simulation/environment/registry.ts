@@ -1,4 +1,9 @@
 import type { SimulationLoader } from '../registryTypes';
 
 /** Oceans, environment and carbon: knowledge id → view loader (each view its own chunk). */
-export const environmentViews: Readonly<Record<string, SimulationLoader>> = {};
+export const environmentViews: Readonly<Record<string, SimulationLoader>> = {
+  'loess-plateau': () => import('./loess-plateau/LoessPlateauSimulation'),
+  'carbon-cycle': () => import('./carbon-cycle/CarbonCycleSimulation'),
+  'desertification-control': () => import('./desertification-control/DesertificationControlSimulation'),
+  'marine-rights': () => import('./marine-rights/MarineRightsSimulation'),
+};
