@@ -19,7 +19,7 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'industry-location': () => import('./industry-location/IndustryLocationSimulation'),
   'industry-transfer': () => import('./industry-transfer/IndustryTransferSimulation'),
   'transport-modes': () => import('./transport-modes/TransportModesSimulation'),
-  'transport-layout': () => import('./transport-modes/TransportModesSimulation'),
+  'transport-layout': () => import('./transport-layout/TransportLayoutSimulation'),
   'resource-distribution': resources,
   'resource-transfer': resources,
   'environmental-issues': resources,
@@ -34,7 +34,7 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'agriculture-types': () => import('./agriculture-location/AgricultureLocationSimulation'),
   'regional-characteristics': regional,
   'regional-strategy': regional,
-  'regional-industry-evolution': regional,
+  'regional-industry-evolution': () => import('./regional-industry-evolution/RegionalIndustryEvolutionSimulation'),
   'river-basin-governance': regional,
   'resource-exhausted-city': regional,
 };
