@@ -6,4 +6,5 @@ export const environmentViews: Readonly<Record<string, SimulationLoader>> = {
   'carbon-cycle': () => import('./carbon-cycle/CarbonCycleSimulation'),
   'desertification-control': () => import('./desertification-control/DesertificationControlSimulation'),
   'marine-rights': () => import('./marine-rights/MarineRightsSimulation'),
+  'nature-reserves': () => import('./nature-reserves/NatureReservesSimulation'),
 };

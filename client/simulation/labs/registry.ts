@@ -38,8 +38,6 @@ export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'regional-culture': topic,
   'sustainable-path': topic,
   'mountain-vertical-zones': topic,
-  'desertification-control': topic,
-  'loess-plateau': topic,
   'international-cooperation': topic,
   'marine-resources': topic,
   'marine-rights': topic,
