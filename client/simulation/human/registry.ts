@@ -31,10 +31,10 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'environmental-problems': resources,
   'pollution-control': resources,
   'agriculture-location': () => import('./agriculture-location/AgricultureLocationSimulation'),
-  'agriculture-types': () => import('./agriculture-location/AgricultureLocationSimulation'),
+  'agriculture-types': () => import('./agriculture-types/AgricultureTypesSimulation'),
   'regional-characteristics': regional,
   'regional-strategy': regional,
   'regional-industry-evolution': () => import('./regional-industry-evolution/RegionalIndustryEvolutionSimulation'),
   'river-basin-governance': regional,
-  'resource-exhausted-city': regional,
+  'resource-exhausted-city': () => import('./resource-exhausted-city/ResourceExhaustedCitySimulation'),
 };
