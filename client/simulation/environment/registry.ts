@@ -7,4 +7,5 @@ export const environmentViews: Readonly<Record<string, SimulationLoader>> = {
   'desertification-control': () => import('./desertification-control/DesertificationControlSimulation'),
   'marine-rights': () => import('./marine-rights/MarineRightsSimulation'),
   'nature-reserves': () => import('./nature-reserves/NatureReservesSimulation'),
+  'marine-resources': () => import('./marine-resources/MarineResourcesSimulation'),
 };
