@@ -19,7 +19,7 @@ describe('CarbonCycleSimulation', () => {
     fireEvent.change(screen.getByLabelText('化石燃料燃烧排放'), { target: { value: '15' } });
     expect(num('atm')).toBeGreaterThan(atm);
     expect(width()).toBeGreaterThan(w);
-    fireEvent.click(screen.getByRole('button', { name: '设为碳中和排放量' }));
+    fireEvent.click(screen.getByRole('button', { name: '保持碳中和' }));
     expect(Math.abs(num('net'))).toBeLessThan(0.05);
     expect(screen.getByText(/碳中和：排放与碳汇相抵/)).toBeInTheDocument();
     expect(screen.queryByText(/URL|开发中/)).toBeNull();

@@ -3,6 +3,7 @@ import { CartesianGrid, Line, LineChart, ReferenceLine, Tooltip, XAxis, YAxis } 
 import { formatFixed, roundHalfUp } from '../../../lib/format';
 import { SliderControl } from '../../../lib/SliderControl';
 import { ChartBox } from '../../shared/ChartBox';
+import { IDLE, SELECTED } from '../../shared/ChoiceButtons';
 import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
 import { TopicPanel } from '../../shared/TopicPanels';
@@ -19,9 +20,7 @@ import {
   arrowWidth,
   balanceText,
   fluxArrows,
-  fluxes,
   forestArea,
-  neutralEmission,
   run,
   type CarbonFluxes,
   type CarbonStocks,
@@ -33,10 +32,11 @@ export default CarbonCycleSimulation;
 function CarbonScene() {
   const [emission, setEmission] = useState(10);
   const [forestChange, setForestChange] = useState(-10);
+  const [neutral, setNeutral] = useState(false);
   const [year, setYear] = useState(2050);
-  const years = useMemo(() => run({ emission, forestChange }), [emission, forestChange]);
+  const years = useMemo(() => run({ emission, forestChange, neutral }), [emission, forestChange, neutral]);
   const now = years[year - START_YEAR];
-  const f = fluxes(now.stocks, { emission, forestChange });
+  const f = now.fluxes;
   const rise = now.ppm - years[0].ppm;
   return (
     <>
@@ -45,14 +45,25 @@ function CarbonScene() {
       </Stage>
       <div className="grid gap-3 md:grid-cols-3">
         <div className="control-panel">
-          <SliderControl label="化石燃料燃烧排放" value={emission} min={0} max={15} step={0.1} display={`${formatFixed(emission, 1)} Gt C/年`} onChange={setEmission} />
+          <SliderControl
+            label="化石燃料燃烧排放"
+            value={neutral ? roundHalfUp(f.fossilBurning, 1) : emission}
+            min={0}
+            max={15}
+            step={0.1}
+            disabled={neutral}
+            display={`${formatFixed(neutral ? f.fossilBurning : emission, 1)} Gt C/年`}
+            onChange={setEmission}
+          />
           <button
             type="button"
-            className="mt-2 rounded-lg border border-[var(--border-color)] px-3 py-1 text-sm font-semibold hover:border-[var(--accent)]"
-            onClick={() => setEmission(Math.max(0, roundHalfUp(neutralEmission(forestChange), 1)))}
+            aria-pressed={neutral}
+            className={`mt-2 rounded-lg border px-3 py-1 text-sm font-semibold transition ${neutral ? SELECTED : IDLE}`}
+            onClick={() => setNeutral((n) => !n)}
           >
-            设为碳中和排放量
+            保持碳中和
           </button>
+          <p className="mt-1 text-xs text-[var(--text-secondary)]">碳中和时，每年排放量等于当年碳汇吸收量</p>
         </div>
         <div className="control-panel">
           <SliderControl

@@ -36,9 +36,16 @@ export const STOCKS_2020: CarbonStocks = { atmosphere: 875, ocean: 38000, land: 
 /** Gross land photosynthesis and ocean-to-air exchange, Gt C/yr (both nearly balanced by their return flows). */
 export const PHOTOSYNTHESIS = 120;
 export const OCEAN_RELEASE = 80;
-/** Net uptake per Gt C of air carbon above pre-industrial, per year (≈ 3 Gt C/yr each around 2020). */
-export const OCEAN_UPTAKE_RATE = 0.0102;
-export const LAND_UPTAKE_RATE = 0.0105;
+/**
+ * Net uptake per Gt C of air carbon above the level the surface ocean and the
+ * vegetation have caught up with, per year (about 3 Gt C/yr each around 2020).
+ */
+export const OCEAN_UPTAKE_RATE = 0.0147;
+export const LAND_UPTAKE_RATE = 0.0153;
+/** Years the surface ocean and the vegetation take to catch up with the air: the sinks weaken as they do. */
+export const SINK_CATCH_UP_YEARS = 40;
+/** Air carbon the sinks were in balance with in 2020, Gt C. */
+export const SINK_REFERENCE_2020 = 875 - 5.9 / (OCEAN_UPTAKE_RATE + LAND_UPTAKE_RATE);
 /** Carbon released per Mha of forest cleared (vegetation and soil), Gt C. */
 export const GTC_PER_MHA_FOREST = 0.1;
 
@@ -47,9 +54,19 @@ export interface CarbonInput {
   emission: number;
   /** Net change of forest area, Mha/yr: negative is clearing, positive planting. */
   forestChange: number;
+  /** Burn each year only as much as the sinks take up besides land use: carbon neutrality. */
+  neutral?: boolean;
 }
 
 export const DEFAULT_INPUT: CarbonInput = { emission: 10, forestChange: -10 };
+
+export interface CarbonState {
+  stocks: CarbonStocks;
+  /** Air carbon the sinks are in balance with, Gt C (not a stock: the sinks' memory). */
+  sinkReference: number;
+}
+
+export const STATE_2020: CarbonState = { stocks: STOCKS_2020, sinkReference: SINK_REFERENCE_2020 };
 
 export interface CarbonFluxes {
   /** Gt C/yr, all positive in the direction named. */
@@ -64,67 +81,75 @@ export interface CarbonFluxes {
   netToAtmosphere: number;
 }
 
+/** Net uptake of land and ocean together, Gt C/yr. */
+export function sinks(state: CarbonState): { land: number; ocean: number } {
+  const excess = state.stocks.atmosphere - state.sinkReference;
+  return { land: LAND_UPTAKE_RATE * excess, ocean: OCEAN_UPTAKE_RATE * excess };
+}
+
+/** The fossil emission that, with the given forest change, holds the air steady this year: carbon neutrality. */
+export function neutralEmission(forestChange: number, state: CarbonState = STATE_2020): number {
+  const s = sinks(state);
+  return s.land + s.ocean + GTC_PER_MHA_FOREST * forestChange;
+}
+
 /**
- * Fluxes at one moment. Land and ocean take up carbon in proportion to the
- * air's excess over pre-industrial; the gross flows on either side are fixed,
- * so the net uptake is the difference of the two arrows.
+ * Fluxes at one moment. Land and ocean take up carbon in proportion to how
+ * far the air is ahead of them; the gross flows on either side are fixed, so
+ * the net uptake is the difference of the two arrows.
  */
-export function fluxes(stocks: CarbonStocks, input: CarbonInput): CarbonFluxes {
-  const excess = stocks.atmosphere - PREINDUSTRIAL_ATM;
-  const landSink = LAND_UPTAKE_RATE * excess;
-  const oceanSink = OCEAN_UPTAKE_RATE * excess;
+export function fluxes(state: CarbonState, input: CarbonInput): CarbonFluxes {
+  const { stocks } = state;
+  const sink = sinks(state);
+  const wanted = input.neutral ? Math.max(0, neutralEmission(input.forestChange, state)) : input.emission;
   // No fossil carbon is left to burn once the stock is spent.
-  const fossilBurning = Math.min(input.emission, stocks.fossil);
+  const fossilBurning = Math.min(wanted, stocks.fossil);
   const landUse = -GTC_PER_MHA_FOREST * input.forestChange;
   return {
     photosynthesis: PHOTOSYNTHESIS,
-    respiration: PHOTOSYNTHESIS - landSink,
-    oceanUptake: OCEAN_RELEASE + oceanSink,
+    respiration: PHOTOSYNTHESIS - sink.land,
+    oceanUptake: OCEAN_RELEASE + sink.ocean,
     oceanRelease: OCEAN_RELEASE,
     fossilBurning,
     landUse,
-    netToAtmosphere: fossilBurning + landUse - landSink - oceanSink,
+    netToAtmosphere: fossilBurning + landUse - sink.land - sink.ocean,
   };
 }
 
 /** One year's step: every flux moves carbon from one stock to another, so the total is unchanged. */
-export function step(stocks: CarbonStocks, input: CarbonInput): CarbonStocks {
-  const f = fluxes(stocks, input);
+export function step(state: CarbonState, input: CarbonInput): CarbonState {
+  const { stocks } = state;
+  const f = fluxes(state, input);
   const toLand = f.photosynthesis - f.respiration - f.landUse;
   const toOcean = f.oceanUptake - f.oceanRelease;
+  const atmosphere = stocks.atmosphere + f.fossilBurning + f.landUse + f.respiration - f.photosynthesis + f.oceanRelease - f.oceanUptake;
   return {
-    atmosphere: stocks.atmosphere + f.fossilBurning + f.landUse + f.respiration - f.photosynthesis + f.oceanRelease - f.oceanUptake,
-    ocean: stocks.ocean + toOcean,
-    land: stocks.land + toLand,
-    fossil: stocks.fossil - f.fossilBurning,
+    stocks: { atmosphere, ocean: stocks.ocean + toOcean, land: stocks.land + toLand, fossil: stocks.fossil - f.fossilBurning },
+    sinkReference: state.sinkReference + (atmosphere - state.sinkReference) / SINK_CATCH_UP_YEARS,
   };
 }
 
 export interface CarbonYear {
   year: number;
+  state: CarbonState;
   stocks: CarbonStocks;
   ppm: number;
+  fluxes: CarbonFluxes;
 }
 
-/** Stocks year by year from 2020 to 2100 under constant emission and forest change. */
-export function run(input: CarbonInput, start: CarbonStocks = STOCKS_2020): CarbonYear[] {
+/** Stocks and fluxes year by year from 2020 to 2100 under a constant input. */
+export function run(input: CarbonInput, start: CarbonState = STATE_2020): CarbonYear[] {
   const out: CarbonYear[] = [];
-  let s = start;
+  let state = start;
   for (let year = START_YEAR; year <= END_YEAR; year++) {
-    out.push({ year, stocks: s, ppm: s.atmosphere / GTC_PER_PPM });
-    s = step(s, input);
+    out.push({ year, state, stocks: state.stocks, ppm: state.stocks.atmosphere / GTC_PER_PPM, fluxes: fluxes(state, input) });
+    state = step(state, input);
   }
   return out;
 }
 
 export function totalCarbon(s: CarbonStocks): number {
   return s.atmosphere + s.ocean + s.land + s.fossil;
-}
-
-/** The fossil emission that, with the given forest change, holds the 2020 atmosphere steady: carbon neutrality. */
-export function neutralEmission(forestChange: number, start: CarbonStocks = STOCKS_2020): number {
-  const excess = start.atmosphere - PREINDUSTRIAL_ATM;
-  return (LAND_UPTAKE_RATE + OCEAN_UPTAKE_RATE) * excess + GTC_PER_MHA_FOREST * forestChange;
 }
 
 /** Arrow stroke width in view units: grows with the square root of the flux so that 1 and 120 Gt C/yr both show. */
