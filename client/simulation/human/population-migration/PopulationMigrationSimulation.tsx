@@ -1,138 +1,142 @@
-import { memo, useState } from 'react';
+import { useState } from 'react';
+import { formatFixed } from '../../../lib/format';
+import { SliderControl } from '../../../lib/SliderControl';
+import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
-import { SceneCard } from '../../shared/SceneCard';
-import { Animate, AnimateMotion, DashFlow, SmilSvg, useSmilAllowed } from '../../shared/smil';
-import { StarField } from '../../shared/svg';
-import { TintedChoice } from '../../shared/TintedChoice';
-import { AccentBullets, TopicPanel } from '../../shared/TopicPanels';
-import {
-  DEFAULT_GROUP,
-  DESTINATION,
-  FACTOR_GROUPS,
-  FLOW_ARCS,
-  MIGRANTS,
-  MIGRANT_SECONDS,
-  MIGRATION_TYPES,
-  ORIGIN,
-  POPULATION_MIGRATION_FRAME,
-  SPECKS,
-  arcPath,
-  arrowHead,
-  restingMigrant,
-  type FactorKey,
-  type Place,
-} from './model';
+import { INITIAL_MIGRATION, arrowWidth, POLICIES, POPULATION_MIGRATION_FRAME, RANGES, flows, mainFactor, type Flows, type MigrationState } from './model';
 
 export const PopulationMigrationSimulation = framedView('PopulationMigrationSimulation', POPULATION_MIGRATION_FRAME, PopulationMigrationContent);
-
 export default PopulationMigrationSimulation;
 
 function PopulationMigrationContent() {
-  const [group, setGroup] = useState<FactorKey>(DEFAULT_GROUP);
+  const [state, setState] = useState<MigrationState>(INITIAL_MIGRATION);
+  const f = flows(state);
+  const set = (key: keyof typeof RANGES) => (value: number) => setState((s) => ({ ...s, [key]: value }));
   return (
     <>
-      <SceneCard backdrop="cyan-emerald">
-        <MigrationScene />
-      </SceneCard>
-
-      <div className="grid grid-cols-2 gap-3">
-        {FACTOR_GROUPS.map((g) => (
-          <TintedChoice key={g.key} color={g.color} alpha="20" selected={group === g.key} onSelect={() => setGroup(g.key)}>
-            <span className="mb-2 block text-sm font-bold">{g.name}</span>
-            {g.items.map((item) => (
-              <span key={item} className="flex items-center gap-2 text-sm text-[var(--text-secondary)]">
-                <span className="h-1.5 w-1.5 shrink-0 rounded-full" style={{ backgroundColor: g.color }} aria-hidden="true" />
-                {item}
-              </span>
-            ))}
-          </TintedChoice>
-        ))}
+      <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
+        <MigrationScene state={state} flows={f} />
       </div>
-
-      <TopicPanel title="人口迁移类型">
-        <div className="grid grid-cols-2 gap-3 text-sm">
-          {MIGRATION_TYPES.map((t) => (
-            <div key={t.heading}>
-              <div className="font-semibold">{t.heading}</div>
-              <div className="text-[var(--text-secondary)]">{t.text}</div>
-            </div>
-          ))}
+      <div className="grid gap-3 md:grid-cols-2">
+        <div className="control-panel">
+          <SliderControl label="收入比（迁入地/迁出地）" {...RANGES.incomeRatio} value={state.incomeRatio} display={`${formatFixed(state.incomeRatio, 1)} 倍`} onChange={set('incomeRatio')} />
         </div>
-      </TopicPanel>
-
-      <AccentBullets items={POPULATION_MIGRATION_FRAME.facts ?? []} />
+        <div className="control-panel">
+          <SliderControl label="迁入地就业机会（指数）" {...RANGES.jobs} value={state.jobs} display={`${state.jobs}/100`} onChange={set('jobs')} />
+        </div>
+        <div className="control-panel">
+          <SliderControl label="迁出地环境压力（指数）" {...RANGES.envPush} value={state.envPush} display={`${state.envPush}/100`} onChange={set('envPush')} />
+        </div>
+        <div className="control-panel">
+          <SliderControl label="两地距离" {...RANGES.distance} value={state.distance} display={`${state.distance} km`} onChange={set('distance')} />
+        </div>
+      </div>
+      <ChoiceButtons label="迁入地政策" choices={POLICIES.map((p) => ({ key: p.key, label: p.name, detail: p.detail || undefined }))} value={state.policy} onChange={(k) => setState((s) => ({ ...s, policy: k }))} className="grid grid-cols-3 gap-2" />
+      <div className="grid grid-cols-2 gap-3 md:grid-cols-4">
+        <Card title="迁出（迁出地→迁入地）" value={formatFixed(f.outflow)} unit="万人/年" testId="outflow" />
+        <Card title="回流（迁入地→迁出地）" value={formatFixed(f.returnFlow)} unit="万人/年" testId="return-flow" />
+        <Card title="迁入地净迁入" value={formatFixed(f.net)} unit="万人/年" testId="net" />
+        <div className="info-card">
+          <span className="info-card-title">影响最大的因素</span>
+          <span className="text-base font-bold" data-testid="main-factor">
+            {mainFactor(state)}
+          </span>
+        </div>
+      </div>
+      <p className="text-xs text-[var(--text-secondary)]">
+        观察：箭头越粗，迁移人数越多。两地收入、就业和环境的差距越大，迁移越多；距离越远，迁移越少；政策限制会削弱迁移。差距倒转时，回流超过迁出。
+      </p>
     </>
   );
 }
 
-/** The whole scene is fixed; its motion is declarative, so it renders once per visit. */
-const MigrationScene = memo(function MigrationScene() {
+function Card({ title, value, unit, testId }: { title: string; value: string; unit?: string; testId: string }) {
   return (
-    <SmilSvg viewBox="0 0 600 280" className="h-auto w-full max-w-3xl" role="img" aria-label="人口从迁出地流向迁入地的推拉示意">
-      <StarField stars={SPECKS} fill="#e0f2fe" />
-      <text x={300} y={25} fontSize={16} fontWeight={700} fill="#e0f2fe" textAnchor="middle">
-        人口迁移推拉理论
-      </text>
-      <PlaceGlyph place={ORIGIN} />
-      <PlaceGlyph place={DESTINATION} />
+    <div className="info-card">
+      <span className="info-card-title">{title}</span>
+      <span>
+        <span className="info-card-value" data-testid={testId}>
+          {value}
+        </span>
+        {unit ? <span className="info-card-unit">{unit}</span> : null}
+      </span>
+    </div>
+  );
+}
 
-      {FLOW_ARCS.map((arc) => (
-        <g key={arc.from.y}>
-          <path d={arcPath(arc)} fill="none" stroke="#22d3ee" strokeWidth={3} strokeDasharray="12 10">
-            <DashFlow from={22} dur={`${arc.dashSeconds}s`} />
-          </path>
-          <polygon points={arrowHead(arc).map((p) => `${p.x},${p.y}`).join(' ')} fill="#22d3ee" />
-        </g>
+const W = 960;
+const H = 440;
+const Y = 250;
+const LABEL = { fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[30px]' };
+
+function MigrationScene({ state, flows: f }: { state: MigrationState; flows: Flows }) {
+  const ox = 150;
+  // The two places stand farther apart the greater the distance.
+  const dx = 400 + ((state.distance - RANGES.distance.min) / (RANGES.distance.max - RANGES.distance.min)) * 410;
+  const mid = (ox + dx) / 2;
+  const out = arrowWidth(f.outflow);
+  const back = arrowWidth(f.returnFlow);
+  return (
+    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full rounded-xl" role="img" aria-label="迁出地与迁入地之间的人口迁移流">
+      <rect width={W} height={H} fill="#f0f9ff" />
+      <text x={20} y={40} fontSize={22} fill="#92400e" {...LABEL}>
+        迁出地（内地农村）
+      </text>
+      <text x={W - 20} y={40} textAnchor="end" fontSize={22} fill="#1e3a8a" {...LABEL}>
+        迁入地（沿海城市）
+      </text>
+      <Village x={ox} push={state.envPush} />
+      <City x={dx} jobs={state.jobs} />
+      <FlowArrow x1={ox + 70} x2={dx - 70} y={Y - 40} lift={-110} width={out} colour="#dc2626" testId="outflow-arrow" />
+      <FlowArrow x1={dx - 70} x2={ox + 70} y={Y + 60} lift={80} width={back} colour="#16a34a" testId="return-arrow" />
+      <text x={mid} y={Y - 120 - out / 2} textAnchor="middle" fontSize={20} fill="#b91c1c" {...LABEL}>
+        迁出 {formatFixed(f.outflow)} 万人/年
+      </text>
+      <text x={mid} y={Y + 130 + back / 2} textAnchor="middle" fontSize={20} fill="#15803d" {...LABEL}>
+        回流 {formatFixed(f.returnFlow)} 万人/年
+      </text>
+    </svg>
+  );
+}
+
+/** A curved arrow whose stroke width is the flow. */
+function FlowArrow({ x1, x2, y, lift, width, colour, testId }: { x1: number; x2: number; y: number; lift: number; width: number; colour: string; testId: string }) {
+  const dir = Math.sign(x2 - x1);
+  const head = 14 + width;
+  const end = x2 - dir * head * 0.8;
+  const d = `M${x1} ${y} Q${(x1 + end) / 2} ${y + lift} ${end} ${y}`;
+  return (
+    <g data-testid={testId} data-width={width.toFixed(1)}>
+      <path d={d} fill="none" stroke={colour} strokeWidth={width} strokeLinecap="round" opacity={0.85} />
+      <path d={`M${x2} ${y} L${end - dir * 4} ${y - head / 2 - (lift < 0 ? head / 3 : -head / 3)} L${end - dir * 4} ${y + head / 2 - (lift < 0 ? head / 3 : -head / 3)} Z`} fill={colour} />
+    </g>
+  );
+}
+
+function Village({ x, push }: { x: number; push: number }) {
+  // Bare, cracked fields stand for the environmental push.
+  const bare = Math.round(push / 25);
+  return (
+    <g>
+      {Array.from({ length: 4 }, (_, k) => (
+        <rect key={k} x={x - 90 + k * 46} y={Y + 10} width={42} height={34} fill={k < bare ? '#d6d3d1' : '#86efac'} stroke="#78716c" strokeWidth={1.5} />
       ))}
-      {/* Between the arcs, where no migrant passes over it. */}
-      <text x={300} y={94} fontSize={11} fill="#67e8f9" textAnchor="middle">
-        人口迁移流
-      </text>
-      <Migrants />
-
-      <rect x={240} y={180} width={120} height={40} rx={10} fill="#0f172a" stroke="#334155" />
-      <text x={300} y={205} fontSize={12} fill="#e2e8f0" textAnchor="middle">
-        中间障碍因素
-      </text>
-      <text x={300} y={240} fontSize={9} fill="#94a3b8" textAnchor="middle">
-        距离、政策、文化差异等会降低迁移强度
-      </text>
-    </SmilSvg>
-  );
-});
-
-function Migrants() {
-  const moving = useSmilAllowed();
-  return (
-    <>
-      {MIGRANTS.map((m, i) => {
-        const rest = moving ? { x: 0, y: 0 } : restingMigrant(i);
-        return (
-          <circle key={i} cx={rest.x} cy={rest.y} r={5} fill="#ffffff" data-migrant="">
-            {/* Started one cycle early, so every migrant is on its arc from the first frame. */}
-            <AnimateMotion path={arcPath(FLOW_ARCS[m.arc])} dur={`${MIGRANT_SECONDS}s`} begin={`${(m.begin - MIGRANT_SECONDS).toFixed(2)}s`} />
-          </circle>
-        );
-      })}
-    </>
+      {[0, 1, 2].map((k) => (
+        <path key={k} d={`M${x - 60 + k * 44} ${Y} v-26 l18 -16 l18 16 v26 Z`} fill="#fde68a" stroke="#92400e" strokeWidth={2} />
+      ))}
+    </g>
   );
 }
 
-function PlaceGlyph({ place }: { place: Place }) {
+function City({ x, jobs }: { x: number; jobs: number }) {
+  const cranes = Math.round(jobs / 34);
   return (
-    <g transform={`translate(${place.centre.x} ${place.centre.y})`}>
-      <circle r={70} fill={place.fill} stroke={place.stroke} strokeWidth={2} />
-      <circle r={57} fill={place.stroke} opacity={0.12}>
-        <Animate attributeName="r" values="48;66;48" dur="2s" />
-      </circle>
-      <text y={-50} fontSize={12} fontWeight={700} fill={place.titleColor} textAnchor="middle">
-        {place.title}
-      </text>
-      <text y={4} fontSize={11} fill={place.stroke} textAnchor="middle">
-        {place.force}
-      </text>
-      {place.people.map((p) => (
-        <circle key={`${p.x},${p.y}`} cx={p.x} cy={p.y} r={8} fill={place.personColor} />
+    <g>
+      {[0, 1, 2, 3, 4].map((k) => (
+        <rect key={k} x={x - 80 + k * 32} y={Y + 44 - (60 + ((k * 37) % 70))} width={28} height={60 + ((k * 37) % 70)} fill="#93c5fd" stroke="#1e3a8a" strokeWidth={2} />
+      ))}
+      {Array.from({ length: cranes }, (_, k) => (
+        <path key={k} d={`M${x + 90 + k * 24} ${Y + 44} v-110 h-30 M${x + 90 + k * 24} ${Y - 66} h14`} fill="none" stroke="#f59e0b" strokeWidth={4} />
       ))}
     </g>
   );

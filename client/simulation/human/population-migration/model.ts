@@ -1,138 +1,106 @@
-import { roundHalfUp } from '../../../lib/format';
-import { pathData, segmentPoint, type Point } from '../../shared/geometry';
-import { latticeStars, type FrameTexts } from '../../shared/model';
+import type { FrameTexts } from '../../shared/model';
 
-export type FactorKey = 'push' | 'pull';
+export type PolicyKey = 'restrict' | 'neutral' | 'encourage';
 
-export interface FactorGroup {
-  key: FactorKey;
-  name: string;
-  items: readonly string[];
-  color: string;
+export interface MigrationState {
+  /** Income at the destination over income at the origin (times). */
+  incomeRatio: number;
+  /** Jobs on offer at the destination, index 0–100. */
+  jobs: number;
+  /** Push of the origin's environment (little farmland, hazards, degradation), index 0–100. */
+  envPush: number;
+  /** Distance between the two, km. */
+  distance: number;
+  policy: PolicyKey;
 }
 
-export const FACTOR_GROUPS: readonly FactorGroup[] = [
-  { key: 'push', name: '推力因素', items: ['自然灾害', '战争动乱', '经济落后', '就业困难', '环境恶化'], color: '#ef4444' },
-  { key: 'pull', name: '拉力因素', items: ['经济发达', '就业机会多', '生活条件好', '教育医疗优', '政策优惠'], color: '#22c55e' },
+export const INITIAL_MIGRATION: MigrationState = { incomeRatio: 2.5, jobs: 60, envPush: 50, distance: 1200, policy: 'neutral' };
+
+export const RANGES = {
+  incomeRatio: { min: 0.5, max: 4, step: 0.1 },
+  jobs: { min: 0, max: 100, step: 5 },
+  envPush: { min: 0, max: 100, step: 5 },
+  distance: { min: 200, max: 3000, step: 100 },
+} as const;
+
+export const POLICIES: readonly { key: PolicyKey; name: string; detail: string; weight: number }[] = [
+  { key: 'restrict', name: '限制迁移', detail: '落户难', weight: -0.8 },
+  { key: 'neutral', name: '一般', detail: '', weight: 0 },
+  { key: 'encourage', name: '鼓励迁入', detail: '放宽落户', weight: 0.4 },
 ];
 
-export const DEFAULT_GROUP: FactorKey = 'push';
+/** Residents of the origin (an inland rural region) and the destination (a coastal city region), 万人. */
+export const ORIGIN_POPULATION = 5000;
+export const DESTINATION_POPULATION = 3000;
+/** Flow per unit of gravity and of net advantage. */
+const K = 1e-4;
+/** Share of the gravity that moves both ways whatever the gap (family, study, return home). */
+const CIRCULATION = 0.1;
 
-
-export interface FlowArc {
-  from: Point;
-  control: Point;
-  to: Point;
-  /** Seconds per cycle of the flowing dashes. */
-  dashSeconds: number;
+export interface Pull {
+  income: number;
+  jobs: number;
+  environment: number;
+  policy: number;
 }
 
-/** The two flows from the place of origin (left) to the destination (right), over and under the obstacles' line. */
-export const FLOW_ARCS: readonly [FlowArc, FlowArc] = [
-  { from: { x: 180, y: 80 }, control: { x: 300, y: 40 }, to: { x: 420, y: 80 }, dashSeconds: 1.3 },
-  { from: { x: 180, y: 100 }, control: { x: 300, y: 140 }, to: { x: 420, y: 100 }, dashSeconds: 1.5 },
-];
-
-export function arcPath({ from, control, to }: FlowArc): string {
-  return pathData({ from, segments: [{ kind: 'quad', c: control, to }] });
+/** Push at the origin plus pull at the destination, by factor; positive draws people to the destination. */
+export function netAdvantage(s: MigrationState): Pull {
+  return {
+    income: 1.2 * Math.log(s.incomeRatio),
+    jobs: 0.02 * (s.jobs - 50),
+    environment: 0.015 * (s.envPush - 30),
+    policy: POLICIES.find((p) => p.key === s.policy)?.weight ?? 0,
+  };
 }
 
-/**
- * A `length` × `width` arrowhead with its tip on the arc's end, turned along
- * the arc's direction there (a quadratic curve leaves its end along control → end).
- */
-export function arrowHead({ control, to }: FlowArc, length = 10, width = 7): Point[] {
-  const dx = to.x - control.x;
-  const dy = to.y - control.y;
-  const norm = Math.hypot(dx, dy);
-  const ux = dx / norm;
-  const uy = dy / norm;
-  const base = { x: to.x - length * ux, y: to.y - length * uy };
-  const half = width / 2;
-  const round = (p: Point) => ({ x: roundHalfUp(p.x, 2), y: roundHalfUp(p.y, 2) });
-  return [to, { x: base.x - half * uy, y: base.y + half * ux }, { x: base.x + half * uy, y: base.y - half * ux }].map(round);
+export const advantageTotal = (p: Pull) => p.income + p.jobs + p.environment + p.policy;
+
+/** Gravity: flows grow with the two populations and fall with distance (per 100 km). */
+export function gravity(distanceKm: number): number {
+  return (K * ORIGIN_POPULATION * DESTINATION_POPULATION) / (distanceKm / 100);
 }
 
-/** The point a fraction t (0 to 1) of the way along an arc. */
-export function arcPoint({ from, control, to }: FlowArc, t: number): Point {
-  const p = segmentPoint(from, { kind: 'quad', c: control, to }, t);
-  return { x: roundHalfUp(p.x, 2), y: roundHalfUp(p.y, 2) };
+export interface Flows {
+  /** Origin → destination, 万人/年. */
+  outflow: number;
+  /** Destination → origin, 万人/年. */
+  returnFlow: number;
+  net: number;
 }
 
-export const MIGRANT_COUNT = 9;
-export const MIGRANT_SECONDS = 3.2;
-
-export interface Migrant {
-  /** Index into FLOW_ARCS: 0 the upper arc, 1 the lower. */
-  arc: 0 | 1;
-  begin: number;
+export function flows(s: MigrationState): Flows {
+  const g = gravity(s.distance);
+  const u = advantageTotal(netAdvantage(s));
+  const base = CIRCULATION * g;
+  const outflow = base + g * Math.max(0, u);
+  const returnFlow = base + g * Math.max(0, -u);
+  return { outflow, returnFlow, net: outflow - returnFlow };
 }
 
-/** Migrants alternate between the arcs, each starting 0.18 s after the one before. */
-export const MIGRANTS: readonly Migrant[] = Array.from({ length: MIGRANT_COUNT }, (_, i) => ({
-  arc: (i % 2) as 0 | 1,
-  begin: roundHalfUp(0.18 * i, 2),
-}));
-
-/** Where migrant i stands when nothing moves: spread evenly over the two arcs. */
-export function restingMigrant(i: number): Point {
-  return arcPoint(FLOW_ARCS[MIGRANTS[i].arc], i / MIGRANT_COUNT);
-}
-
-export const SPECKS = latticeStars({ count: 28, size: [600, 280], step: [91, 43], radius: [0.5, 1, 3], opacity: [0.08, 0.03, 4] });
-
-export interface Place {
-  centre: Point;
-  title: string;
-  force: string;
-  fill: string;
-  stroke: string;
-  titleColor: string;
-  personColor: string;
-  /** People, relative to the centre. */
-  people: readonly Point[];
-}
-
-export const ORIGIN: Place = {
-  centre: { x: 80, y: 80 },
-  title: '迁出地',
-  force: '推力',
-  fill: '#450a0a',
-  stroke: '#ef4444',
-  titleColor: '#fecaca',
-  personColor: '#6b7280',
-  people: [
-    { x: -20, y: -20 },
-    { x: 10, y: 15 },
-    { x: -15, y: 25 },
-  ],
+const FACTOR_TEXT: Readonly<Record<keyof Pull, [string, string]>> = {
+  income: ['收入差距（拉力）', '迁出地收入更高'],
+  jobs: ['就业机会（拉力）', '迁入地就业不足'],
+  environment: ['环境压力（推力）', '迁出地环境较好'],
+  policy: ['政策鼓励', '政策限制'],
 };
 
-export const DESTINATION: Place = {
-  centre: { x: 520, y: 80 },
-  title: '迁入地',
-  force: '拉力',
-  fill: '#052e16',
-  stroke: '#22c55e',
-  titleColor: '#dcfce7',
-  personColor: '#374151',
-  people: [
-    { x: -10, y: -15 },
-    { x: 15, y: 10 },
-    { x: -5, y: 30 },
-    { x: 20, y: -25 },
-  ],
-};
+/** The factor that moves the most people, as a learner reads it. */
+export function mainFactor(s: MigrationState): string {
+  const p = netAdvantage(s);
+  const key = (Object.keys(p) as (keyof Pull)[]).reduce((a, b) => (Math.abs(p[b]) > Math.abs(p[a]) ? b : a));
+  return FACTOR_TEXT[key][p[key] >= 0 ? 0 : 1];
+}
+
+/** Arrow width grows with the square root of the flow, so both small and large flows read. */
+export function arrowWidth(flow: number): number {
+  return 3 + 45 * Math.sqrt(Math.min(1, flow / 3000));
+}
 
 export const POPULATION_MIGRATION_FRAME: FrameTexts = {
   title: '人口迁移',
-  description: '理解人口迁移的推拉理论，观察推力和拉力因素如何影响人口流动',
-  keywords: ['人口迁移', '推力', '拉力', '城乡迁移', '经济因素'],
-  facts: ['经济因素是人口迁移的主要因素', '我国人口迁移：改革开放前政策主导，改革开放后经济主导', '人口迁移影响：对迁出地减轻压力，对迁入地提供劳动力'],
-  tip: '观察迁出地和迁入地之间的人口流动',
+  description: '调节迁出地的推力和迁入地的拉力，观察人口迁移流量、回流和净迁移如何变化',
+  keywords: ['推拉理论', '收入差距', '就业机会', '距离衰减', '净迁移'],
+  facts: ['迁出地的推力与迁入地的拉力共同促成人口迁移，经济因素最主要', '两地差距越大，迁移量越大；距离越远，迁移量越小', '政策、家庭等因素也影响迁移；差距倒转时出现回流'],
+  tip: '把收入比调到 1 以下，看主要流向如何倒转',
 };
-
-export const MIGRATION_TYPES: readonly { heading: string; text: string }[] = [
-  { heading: '按地理范围：', text: '国际迁移、国内迁移' },
-  { heading: '按迁移方向：', text: '城乡迁移、城城迁移' },
-];
