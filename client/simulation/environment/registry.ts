@@ -4,8 +4,10 @@ import type { SimulationLoader } from '../registryTypes';
 export const environmentViews: Readonly<Record<string, SimulationLoader>> = {
   'loess-plateau': () => import('./loess-plateau/LoessPlateauSimulation'),
   'carbon-cycle': () => import('./carbon-cycle/CarbonCycleSimulation'),
+  'climate-change': () => import('./climate-change/ClimateChangeSimulation'),
   'desertification-control': () => import('./desertification-control/DesertificationControlSimulation'),
   'marine-rights': () => import('./marine-rights/MarineRightsSimulation'),
   'nature-reserves': () => import('./nature-reserves/NatureReservesSimulation'),
   'marine-resources': () => import('./marine-resources/MarineResourcesSimulation'),
+  biodiversity: () => import('./biodiversity/BiodiversitySimulation'),
 };
