@@ -81,7 +81,7 @@ const LoessPicture = memo(function LoessPicture({ s, input }: { s: LoessState; i
       <path d={ground} fill="#d6a55c" stroke="#92400e" strokeWidth={2} data-terraced={input.terraces ? 'true' : 'false'} />
       {Array.from({ length: plants }, (_, k) => {
         const x = SLOPE.x0 + 70 + ((k * 97) % (SLOPE.x1 - SLOPE.x0 - 80));
-        const y = input.terraces ? surface.reduce((best, p) => (p.x <= x ? p.y : best), SLOPE.y0) : slopeY(x);
+        const y = input.terraces ? surface.reduce<number>((best, p) => (p.x <= x ? p.y : best), SLOPE.y0) : slopeY(x);
         return k % 2 === 0 ? (
           <g key={k} data-plant>
             <rect x={x - 2} y={y - 16} width={4} height={16} fill="#78350f" />

@@ -96,7 +96,7 @@ export function slopeSurface(terraces: boolean): { x: number; y: number }[] {
   const steps = 7;
   const dx = (SLOPE.x1 - SLOPE.x0) / steps;
   const dy = (SLOPE.y1 - SLOPE.y0) / steps;
-  const pts = [{ x: 0, y: SLOPE.y0 }, { x: SLOPE.x0, y: SLOPE.y0 }];
+  const pts: { x: number; y: number }[] = [{ x: 0, y: SLOPE.y0 }, { x: SLOPE.x0, y: SLOPE.y0 }];
   for (let k = 0; k < steps; k++) {
     const x = SLOPE.x0 + k * dx;
     pts.push({ x: x + 8, y: SLOPE.y0 + (k + 1) * dy }, { x: x + dx, y: SLOPE.y0 + (k + 1) * dy });
