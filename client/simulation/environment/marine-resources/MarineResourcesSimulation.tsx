@@ -89,7 +89,7 @@ const GrowthChart = memo(function GrowthChart({ quota, eq }: { quota: number; eq
             <YAxis domain={[0, CATCH_MAX]} ticks={[0, 5, 10, 15, 20, 25]} width={40} {...chartAxis(13)} />
             <Tooltip contentStyle={CHART_TOOLTIP} labelFormatter={(b) => `鱼群 ${formatFixed(Number(b), 0)} 万吨`} formatter={(v) => [`${formatFixed(Number(v), 1)} 万吨/年`, '年增长量']} />
             <Line type="monotone" dataKey="growth" name="年增长量" stroke="#16a34a" strokeWidth={3} dot={false} isAnimationActive={false} />
-            <ReferenceLine y={quota} stroke="#f97316" strokeWidth={2} label={{ value: `捕捞量 ${formatFixed(quota, 1)}`, position: 'insideTopRight', fill: '#c2410c', fontSize: 13 }} />
+            <ReferenceLine y={quota} stroke="#f97316" strokeWidth={2} label={{ value: `捕捞量 ${formatFixed(quota, 1)}`, position: 'insideTopLeft', fill: '#c2410c', fontSize: 13 }} />
             {eq > 0 ? <ReferenceDot x={eq} y={quota} r={7} fill="#0284c7" stroke="#fff" strokeWidth={2} /> : null}
           </LineChart>
         </ChartBox>

@@ -94,7 +94,8 @@ function NatureReservesContent() {
   );
 }
 
-const LABEL = { fontSize: 20, fontWeight: 800, paintOrder: 'stroke' as const, strokeWidth: 5 };
+// A phone shows the 900-wide map at about a third of its size: its labels are set larger there.
+const LABEL = { fontSize: 20, fontWeight: 800, paintOrder: 'stroke' as const, strokeWidth: 5, className: 'max-sm:text-[30px]' };
 
 function ReserveMap({ activityKey, spot, onSpot }: { activityKey: ActivityKey; spot: { x: number; y: number }; onSpot: (p: { x: number; y: number }) => void }) {
   const svgRef = useRef<SVGSVGElement>(null);
@@ -110,7 +111,7 @@ function ReserveMap({ activityKey, spot, onSpot }: { activityKey: ActivityKey; s
     <svg
       ref={svgRef}
       viewBox={`0 0 ${W} ${H}`}
-      className="block h-auto w-full min-w-[600px] cursor-pointer touch-none select-none rounded-xl"
+      className="mx-auto block h-auto max-h-[64vh] w-full cursor-pointer touch-none select-none rounded-xl"
       role="img"
       aria-label="自然保护区功能分区图：核心区、缓冲区、实验区由内向外嵌套"
       onPointerDown={(e) => {
@@ -142,7 +143,7 @@ function ReserveMap({ activityKey, spot, onSpot }: { activityKey: ActivityKey; s
       </g>
       <g transform={`translate(${W - 70} 24)`}>
         <line x1={-100} x2={-100 + 10 * PX} y1={0} y2={0} stroke="#78350f" strokeWidth={3} />
-        <text x={-100 + 5 * PX} y={24} textAnchor="middle" fontSize={17} fill="#78350f">
+        <text x={-100 + 5 * PX} y={24} textAnchor="middle" fontSize={17} fill="#78350f" className="max-sm:text-[28px]">
           10 千米
         </text>
       </g>
