@@ -5,6 +5,7 @@ import { SliderControl } from '../../../lib/SliderControl';
 import { ChoiceButtons, type Choice } from '../../shared/ChoiceButtons';
 import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
+import { useSvgIds } from '../../shared/useSvgIds';
 import { DashFlow } from '../../shared/smil';
 import { usePlayback } from '../../shared/usePlayback';
 import { Stage } from '../../landforms/shared/glyphs';
@@ -86,6 +87,7 @@ function ValleyPart() {
 }
 
 const ValleyPicture = memo(function ValleyPicture({ s }: { s: ValleyState }) {
+  const ids = useSvgIds('v');
   const f = VALLEY_FRAME;
   const color = s.wind === 'valley' ? '#b91c1c' : '#1d4ed8';
   const poolTop = toScreen(f, { x: 0, z: s.coldPool }).y;
@@ -98,7 +100,7 @@ const ValleyPicture = memo(function ValleyPicture({ s }: { s: ValleyState }) {
   return (
     <g data-wind={s.wind}>
       <defs>
-        <marker id="lc-v" viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
+        <marker id={ids.v} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
           <path d="M 0 0 L 10 5 L 0 10 z" fill={color} />
         </marker>
       </defs>
@@ -112,7 +114,7 @@ const ValleyPicture = memo(function ValleyPicture({ s }: { s: ValleyState }) {
         const n = loop.length;
         const parts = s.wind === 'valley' ? [loop.slice(0, 4), loop.slice(3)] : [loop.slice(0, n - 3), loop.slice(n - 4)];
         return parts.map((part, j) => (
-          <path key={`${k}-${j}`} d={pathOf(f, part)} fill="none" stroke={color} strokeWidth={4} strokeDasharray="14 8" markerEnd="url(#lc-v)" data-loop>
+          <path key={`${k}-${j}`} d={pathOf(f, part)} fill="none" stroke={color} strokeWidth={4} strokeDasharray="14 8" markerEnd={`url(#${ids.v})`} data-loop>
             <DashFlow from={44} dur="1.2s" />
           </path>
         ));
@@ -199,6 +201,7 @@ function FoehnPart() {
 }
 
 const FoehnPicture = memo(function FoehnPicture({ s, ridgeM, baseTemp, baseHumidity }: { s: FoehnState; ridgeM: number; baseTemp: number; baseHumidity: number }) {
+  const ids = useSvgIds('f');
   const f = FOEHN_FRAME;
   const lift = 250;
   const up = Array.from({ length: 16 }, (_, i) => -26 + (26 * i) / 15).map((x) => ({ x, z: ridgeGround(x, ridgeM) + lift }));
@@ -217,7 +220,7 @@ const FoehnPicture = memo(function FoehnPicture({ s, ridgeM, baseTemp, baseHumid
   return (
     <g data-warming={s.warming.toFixed(1)}>
       <defs>
-        <marker id="lc-f" viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
+        <marker id={ids.f} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
           <path d="M 0 0 L 10 5 L 0 10 z" fill="#0f172a" />
         </marker>
       </defs>
@@ -237,10 +240,10 @@ const FoehnPicture = memo(function FoehnPicture({ s, ridgeM, baseTemp, baseHumid
         </g>
       ) : null}
       <path d={groundPath(f, (x) => ridgeGround(x, ridgeM))} fill="#a16207" stroke="#713f12" strokeWidth={2} />
-      <path d={pathOf(f, up)} fill="none" stroke="#0f172a" strokeWidth={3} strokeDasharray="12 8" markerEnd="url(#lc-f)">
+      <path d={pathOf(f, up)} fill="none" stroke="#0f172a" strokeWidth={3} strokeDasharray="12 8" markerEnd={`url(#${ids.f})`}>
         <DashFlow from={40} dur="1.2s" />
       </path>
-      <path d={pathOf(f, down)} fill="none" stroke="#b91c1c" strokeWidth={4} strokeDasharray="12 8" markerEnd="url(#lc-f)">
+      <path d={pathOf(f, down)} fill="none" stroke="#b91c1c" strokeWidth={4} strokeDasharray="12 8" markerEnd={`url(#${ids.f})`}>
         <DashFlow from={40} dur="1.2s" />
       </path>
       <g fontSize={14} fontWeight={700}>

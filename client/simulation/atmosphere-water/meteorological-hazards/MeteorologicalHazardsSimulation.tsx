@@ -7,6 +7,7 @@ import { CHART_GRID, CHART_INITIAL_SIZE, chartAxis } from '../../shared/chartThe
 import { ChoiceButtons, type Choice } from '../../shared/ChoiceButtons';
 import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
+import { useSvgIds } from '../../shared/useSvgIds';
 import { AnimateTransform } from '../../shared/smil';
 import { Stage } from '../../landforms/shared/glyphs';
 import {
@@ -94,6 +95,7 @@ const ARM = Array.from({ length: 40 }, (_, i) => {
 });
 
 const TyphoonMap = memo(function TyphoonMap({ s, offshoreKm }: { s: TyphoonState; offshoreKm: number }) {
+  const ids = useSvgIds('w');
   const cx = mapX(offshoreKm);
   const cy = mapY(0);
   const arms = [0, Math.PI].map((phase) =>
@@ -117,7 +119,7 @@ const TyphoonMap = memo(function TyphoonMap({ s, offshoreKm }: { s: TyphoonState
   return (
     <g data-central={Math.round(s.centralHpa)}>
       <defs>
-        <marker id="mh-w" viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
+        <marker id={ids.w} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
           <path d="M 0 0 L 10 5 L 0 10 z" fill="#0f172a" />
         </marker>
       </defs>
@@ -139,7 +141,7 @@ const TyphoonMap = memo(function TyphoonMap({ s, offshoreKm }: { s: TyphoonState
       </g>
       <circle cx={cx} cy={cy} r={MAX_WIND_RADIUS_KM * MAP.pxPerKm * 0.5} fill="#0ea5e9" stroke="#f8fafc" strokeWidth={2} />
       {arrows.map((a, k) => (
-        <line key={k} x1={a.x} y1={a.y} x2={a.ex} y2={a.ey} stroke="#0f172a" strokeWidth={3} markerEnd="url(#mh-w)" />
+        <line key={k} x1={a.x} y1={a.y} x2={a.ex} y2={a.ey} stroke="#0f172a" strokeWidth={3} markerEnd={`url(#${ids.w})`} />
       ))}
       <line x1={cx + 40} y1={cy} x2={cx - 50} y2={cy} stroke="#7c2d12" strokeWidth={2} strokeDasharray="6 5" opacity={0.6} />
       <g fontSize={14} fontWeight={700}>
@@ -193,6 +195,7 @@ function FloodPart() {
 }
 
 const RiverSection = memo(function RiverSection({ s, intensity }: { s: FloodState; intensity: number }) {
+  const ids = useSvgIds('channel');
   const water = Math.min(s.stage, BANK_M + 0.6);
   const wy = riverY(water);
   const bankY = riverY(BANK_M);
@@ -213,10 +216,10 @@ const RiverSection = memo(function RiverSection({ s, intensity }: { s: FloodStat
         stroke="#713f12"
         strokeWidth={2}
       />
-      <clipPath id="mh-channel">
+      <clipPath id={ids.channel}>
         <path d={`M 210 ${bankY - 40} L 240 ${bankY} L 300 ${riverY(0)} L 460 ${riverY(0)} L 520 ${bankY} L 550 ${bankY - 40} Z`} />
       </clipPath>
-      <rect x={200} y={wy} width={360} height={riverY(0) - wy} fill="#2563eb" opacity={0.85} clipPath="url(#mh-channel)" />
+      <rect x={200} y={wy} width={360} height={riverY(0) - wy} fill="#2563eb" opacity={0.85} clipPath={`url(#${ids.channel})`} />
       <line x1={150} x2={610} y1={riverY(WARNING_STAGE_M)} y2={riverY(WARNING_STAGE_M)} stroke="#dc2626" strokeWidth={2} strokeDasharray="8 6" />
       <line x1={150} x2={610} y1={riverY(NORMAL_STAGE_M)} y2={riverY(NORMAL_STAGE_M)} stroke="#0f172a" strokeWidth={1.5} strokeDasharray="4 6" />
       {[60, 110, 650, 700].map((x) => (

@@ -4,6 +4,7 @@ import { SliderControl } from '../../../lib/SliderControl';
 import { ChoiceButtons, IDLE, SELECTED, type Choice } from '../../shared/ChoiceButtons';
 import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
+import { useSvgIds } from '../../shared/useSvgIds';
 import { DashFlow } from '../../shared/smil';
 import { Stage } from '../../landforms/shared/glyphs';
 import { DESERT_FRAME, MAX_YEARS, OASIS_M, SCENE, desertObserve, desertState, frontAfter, toScreenX, type DesertInput, type DesertState, type Grazing } from './model';
@@ -80,6 +81,7 @@ function DesertScene() {
 }
 
 const DesertPicture = memo(function DesertPicture({ s, input, front, years }: { s: DesertState; input: DesertInput; front: number; years: number }) {
+  const ids = useSvgIds('w');
   const g = SCENE.ground;
   const fx = toScreenX(front);
   const oasisX = toScreenX(OASIS_M);
@@ -92,7 +94,7 @@ const DesertPicture = memo(function DesertPicture({ s, input, front, years }: { 
   return (
     <g data-front={Math.round(front)}>
       <defs>
-        <marker id="dc-w" viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
+        <marker id={ids.w} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
           <path d="M 0 0 L 10 5 L 0 10 z" fill="#0f172a" />
         </marker>
       </defs>
@@ -131,7 +133,7 @@ const DesertPicture = memo(function DesertPicture({ s, input, front, years }: { 
       ) : null}
       <line x1={startX} x2={startX} y1={g - 90} y2={g + 30} stroke="#475569" strokeDasharray="5 5" />
       <line x1={fx} x2={fx} y1={g - 70} y2={g + 30} stroke="#b91c1c" strokeWidth={3} />
-      <line x1={40} y1={70} x2={40 + Math.min(200, s.surfaceWind * 14)} y2={70} stroke="#0f172a" strokeWidth={4} strokeDasharray="14 8" markerEnd="url(#dc-w)">
+      <line x1={40} y1={70} x2={40 + Math.min(200, s.surfaceWind * 14)} y2={70} stroke="#0f172a" strokeWidth={4} strokeDasharray="14 8" markerEnd={`url(#${ids.w})`}>
         <DashFlow from={44} dur="1s" />
       </line>
       <g fontSize={14} fontWeight={700}>

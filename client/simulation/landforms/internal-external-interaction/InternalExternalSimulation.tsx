@@ -5,6 +5,7 @@ import { SliderControl } from '../../../lib/SliderControl';
 import { ChoiceButtons, type Choice } from '../../shared/ChoiceButtons';
 import { InfoCard } from '../../shared/InfoCard';
 import { framedView } from '../../shared/SceneFrame';
+import { useSvgIds } from '../../shared/useSvgIds';
 import { usePlayback } from '../../shared/usePlayback';
 import { Stage } from '../shared/glyphs';
 import {
@@ -90,6 +91,7 @@ function InteractionScene() {
 const TICKS = [0, 2000, 4000, 6000];
 
 const Section = memo(function Section({ state, start, timeMa }: { state: InteractionState; start: InteractionState; timeMa: number }) {
+  const ids = useSvgIds('up', 'down');
   const startLine = start.xs.map((x, i) => toScreen(x, start.heights[i])).map((p, i) => `${i ? 'L' : 'M'} ${p.x} ${p.y}`).join(' ');
   const axis = Math.floor(state.xs.length / 2);
   const top = toScreen(state.xs[axis], state.heights[axis]);
@@ -99,10 +101,10 @@ const Section = memo(function Section({ state, start, timeMa }: { state: Interac
   return (
     <g>
       <defs>
-        <marker id="iei-up" viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
+        <marker id={ids.up} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
           <path d="M 0 0 L 10 5 L 0 10 z" fill="#b91c1c" />
         </marker>
-        <marker id="iei-down" viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
+        <marker id={ids.down} viewBox="0 0 10 10" refX={5} refY={5} markerWidth={4} markerHeight={4} orient="auto">
           <path d="M 0 0 L 10 5 L 0 10 z" fill="#1d4ed8" />
         </marker>
       </defs>
@@ -129,10 +131,10 @@ const Section = memo(function Section({ state, start, timeMa }: { state: Interac
       ) : null}
       <path d={startLine} fill="none" stroke="#0f172a" strokeWidth={1.5} strokeDasharray="6 5" />
       {upLen > 4 ? (
-        <line x1={top.x} y1={SCENE.bottom + 22} x2={top.x} y2={SCENE.bottom + 22 - upLen} stroke="#b91c1c" strokeWidth={6} markerEnd="url(#iei-up)" data-uplift />
+        <line x1={top.x} y1={SCENE.bottom + 22} x2={top.x} y2={SCENE.bottom + 22 - upLen} stroke="#b91c1c" strokeWidth={6} markerEnd={`url(#${ids.up})`} data-uplift />
       ) : null}
       {erodeLen > 4 ? (
-        <line x1={top.x + 60} y1={top.y - 30} x2={top.x + 60 + erodeLen * 0.6} y2={top.y - 30 + erodeLen} stroke="#1d4ed8" strokeWidth={5} markerEnd="url(#iei-down)" data-erosion />
+        <line x1={top.x + 60} y1={top.y - 30} x2={top.x + 60 + erodeLen * 0.6} y2={top.y - 30 + erodeLen} stroke="#1d4ed8" strokeWidth={5} markerEnd={`url(#${ids.down})`} data-erosion />
       ) : null}
       <g fontSize={14} fontWeight={700}>
         <text x={top.x - 14} y={SCENE.bottom + 18} textAnchor="end" fill="#ffffff">
