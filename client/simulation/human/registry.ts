@@ -1,6 +1,5 @@
 import type { SimulationLoader } from '../registryTypes';
 
-const regional: SimulationLoader = () => import('./regional-development/RegionalDevelopmentSimulation');
 const resources: SimulationLoader = () => import('./resource-environment/ResourceEnvironmentSimulation');
 
 /** Human geography: knowledge id → view loader (each view its own chunk). */
@@ -32,9 +31,10 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'pollution-control': resources,
   'agriculture-location': () => import('./agriculture-location/AgricultureLocationSimulation'),
   'agriculture-types': () => import('./agriculture-types/AgricultureTypesSimulation'),
-  'regional-characteristics': regional,
-  'regional-strategy': regional,
+  'regional-characteristics': () => import('./regional-characteristics/RegionalCharacteristicsSimulation'),
+  'regional-strategy': () => import('./regional-strategy/RegionalStrategySimulation'),
   'regional-industry-evolution': () => import('./regional-industry-evolution/RegionalIndustryEvolutionSimulation'),
-  'river-basin-governance': regional,
+  'river-basin-governance': () => import('./river-basin-governance/RiverBasinGovernanceSimulation'),
   'resource-exhausted-city': () => import('./resource-exhausted-city/ResourceExhaustedCitySimulation'),
+  'regional-culture': () => import('./regional-culture/RegionalCultureSimulation'),
 };
