@@ -4,5 +4,8 @@ import type { SimulationLoader } from '../registryTypes';
 export const resourceViews: Readonly<Record<string, SimulationLoader>> = {
   'energy-security': () => import('./energy-security/EnergySecuritySimulation'),
   'resource-transfer': () => import('./resource-transfer/ResourceTransferSimulation'),
+  'resource-distribution': () => import('./resource-distribution/ResourceDistributionSimulation'),
+  'sustainable-path': () => import('./sustainable-path/SustainablePathSimulation'),
+  'international-cooperation': () => import('./international-cooperation/InternationalCooperationSimulation'),
   'food-security': () => import('./food-security/FoodSecuritySimulation'),
 };
