@@ -225,7 +225,7 @@ function Section({ ship, margin, onMove }: SectionProps) {
         <path d={seabedPath} fill="#a8a29e" />
         <polyline points={shelfPts.join(' ')} fill="none" stroke="#b45309" strokeWidth={8} strokeLinecap="round" data-testid="legal-shelf" />
         <line x1={toX(MAIN, limit)} x2={toX(MAIN, limit)} y1={SEA_Y} y2={toY(5200)} stroke="#b45309" strokeWidth={2} strokeDasharray="6 4" />
-        <text x={toX(MAIN, Math.min(limit, 330)) - 6} y={toY(4600)} textAnchor="end" fill="#78350f" {...LABEL}>
+        <text x={toX(MAIN, Math.min(limit, 330)) - 6} y={toY(4600)} textAnchor="end" fill="#78350f" stroke="#fff7ed" strokeWidth={4} paintOrder="stroke" {...LABEL}>
           大陆架（法律）外缘 {limit} 海里
         </text>
         <text x={toX(MAIN, 330)} y={toY(1600)} textAnchor="middle" fill="#0c4a6e" {...LABEL}>

@@ -37,7 +37,7 @@ export const WATER_ZONES: readonly WaterZone[] = [
     outer: 24,
     rights: '对海关、财政、移民、卫生事项行使管制',
     others: '航行和飞越自由（同专属经济区）',
-    color: '#0284c7',
+    color: '#0369a1',
   },
   {
     key: 'eez',
@@ -45,7 +45,7 @@ export const WATER_ZONES: readonly WaterZone[] = [
     outer: 200,
     rights: '勘探、开发、养护和管理自然资源的主权权利',
     others: '航行和飞越自由，可铺设海底电缆和管道',
-    color: '#0891b2',
+    color: '#0e7490',
   },
   { key: 'high-seas', name: '公海', outer: Infinity, rights: '不属于任何国家，沿海国无管辖权', others: '各国享有航行、飞越、捕鱼、科研等公海自由', color: '#475569' },
 ];
