@@ -71,7 +71,8 @@ export function loessState(input: LoessInput): LoessState {
 export function loessObserve(s: LoessState, input: LoessInput): string {
   if (s.runoffMm === 0) return '雨强小于下渗能力，雨水全部渗入土壤，坡面几乎没有冲刷。';
   const parts: string[] = [];
-  if (!input.terraces && !input.checkDams && !input.planting) parts.push('未采取措施：暴雨冲刷疏松黄土，泥沙经沟道大量输出');
+  if (!input.terraces && !input.checkDams && !input.planting)
+    parts.push(s.cover >= 60 ? '植被覆盖好：枝叶截留雨水、根系固土，坡面冲刷和沟口输沙都少' : '植被稀少又未采取措施：暴雨冲刷疏松黄土，泥沙经沟道大量输出');
   if (input.terraces) parts.push('梯田拦蓄雨水、减缓坡度');
   if (input.planting) parts.push('植树种草提高覆盖率');
   if (input.checkDams) parts.push('淤地坝在沟道中拦下大部分泥沙');
