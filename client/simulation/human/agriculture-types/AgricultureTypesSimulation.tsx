@@ -83,7 +83,7 @@ function FarmScene({ type, conditions, name }: { type: FarmType; conditions: Con
           <line key={k} x1={230 + ((k * 37) % 150)} x2={224 + ((k * 37) % 150)} y1={95 + ((k * 23) % 40)} y2={112 + ((k * 23) % 40)} stroke="#2563eb" strokeWidth={3} strokeLinecap="round" />
         ))}
       </g>
-      <text x={W - 20} y={46} textAnchor="end" fontSize={26} fontWeight={800} fill="#0f172a" stroke="#fff" strokeWidth={5} paintOrder="stroke" className="max-sm:text-[34px]">
+      <text x={W - 20} y={46} textAnchor="end" fontSize={26} fontWeight={800} fill="#0f172a" stroke="#fff" strokeWidth={5} paintOrder="stroke" className="max-sm:text-[38px]">
         {name}
       </text>
       <rect y={GROUND} width={W} height={H - GROUND} fill="#86efac" />

@@ -79,7 +79,7 @@ function Card({ title, value, unit, testId }: { title: string; value: string; un
   );
 }
 
-const LABEL = { fontWeight: 700, fill: '#0f172a', className: 'max-sm:text-[30px]' };
+const LABEL = { fontWeight: 700, fill: '#0f172a', className: 'max-sm:text-[34px]' };
 const W = 960;
 const H = 360;
 
@@ -126,7 +126,7 @@ function TransferScene({ state, readout }: { state: TransferState; readout: Tran
           <path d={`M${430} 180 L${458} ${180 - arrowWidth / 2 - 12} L${458} ${180 + arrowWidth / 2 + 12} Z`} fill="#dc2626" />
         </g>
       ) : null}
-      <text x={480} y={130} textAnchor="middle" fontSize={18} {...LABEL} fill="#b91c1c">
+      <text x={480} y={110} textAnchor="middle" fontSize={18} {...LABEL} fill="#b91c1c">
         {state.year} 年
       </text>
     </svg>

@@ -67,7 +67,7 @@ function Card({ title, value, unit, testId }: { title: string; value: string; un
 const W = 960;
 const H = 440;
 const Y = 250;
-const LABEL = { fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[30px]' };
+const LABEL = { fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[34px]' };
 
 function MigrationScene({ state, flows: f }: { state: MigrationState; flows: Flows }) {
   const ox = 150;

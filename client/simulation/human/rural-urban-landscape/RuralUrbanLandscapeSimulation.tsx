@@ -80,7 +80,7 @@ function Card({ title, value, unit, testId }: { title: string; value: string; un
   );
 }
 
-const LABEL = { fontSize: 18, fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[30px]' };
+const LABEL = { fontSize: 18, fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[34px]' };
 
 const TransectScene = memo(function TransectScene({ urbanisation, position }: { urbanisation: number; position: number }) {
   const bins = Array.from({ length: TRANSECT_KM / BIN }, (_, k) => (k + 0.5) * BIN);
@@ -100,7 +100,7 @@ const TransectScene = memo(function TransectScene({ urbanisation, position }: { 
       ))}
       <g fontSize={16}>
         {[0, 5, 10, 15, 20].map((km) => (
-          <text key={km} x={km * PX + (km === 0 ? 4 : km === TRANSECT_KM ? -4 : 0)} y={GROUND + 56} textAnchor={km === 0 ? 'start' : km === TRANSECT_KM ? 'end' : 'middle'} fill="#334155" className="max-sm:text-[28px]">
+          <text key={km} x={km * PX + (km === 0 ? 4 : km === TRANSECT_KM ? -4 : 0)} y={GROUND + 56} textAnchor={km === 0 ? 'start' : km === TRANSECT_KM ? 'end' : 'middle'} fill="#334155" className="max-sm:text-[34px]">
             {km} km
           </text>
         ))}

@@ -122,8 +122,8 @@ function CityMap({ facilityKey, site, icon, onPick }: CityMapProps) {
       <HeatLayer facilityKey={facilityKey} />
       <Roads />
       <g transform={`translate(${s.x} ${s.y})`} data-testid="site-marker">
-        <circle r={26} fill="#fff" stroke="#0f172a" strokeWidth={3} />
-        <text textAnchor="middle" dominantBaseline="central" fontSize={28}>
+        <circle r={30} fill="#fff" stroke="#0f172a" strokeWidth={3} />
+        <text textAnchor="middle" dominantBaseline="central" fontSize={28} className="max-sm:text-[34px]">
           {icon}
         </text>
       </g>
@@ -145,7 +145,7 @@ const HeatLayer = memo(function HeatLayer({ facilityKey }: { facilityKey: Facili
   );
 });
 
-const LABEL = { fontSize: 18, fontWeight: 700, fill: '#0f172a', stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[32px]' };
+const LABEL = { fontSize: 18, fontWeight: 700, fill: '#0f172a', stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[34px]' };
 
 const Roads = memo(function Roads() {
   const c = toView(CENTRE);

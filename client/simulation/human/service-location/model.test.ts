@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { CENTRE, FACILITIES, INTERCHANGE, bestSite, factorScores, landPrice, populationDensity, siteScore, type FacilityKey } from './model';
+import { CENTRE, FACILITIES, GRID_CELLS, INTERCHANGE, bestSite, scoreMap, factorScores, landPrice, populationDensity, siteScore, type FacilityKey } from './model';
 
 const facility = (key: FacilityKey) => FACILITIES.find((f) => f.key === key)!;
 const fromCentre = (p: { x: number; y: number }) => Math.hypot(p.x - CENTRE.x, p.y - CENTRE.y);
@@ -25,13 +25,20 @@ describe('service location', () => {
   });
 
   it.each([
-    ['convenience', (p: { x: number; y: number }) => populationDensity(p) > 0.6 * maxDensity, 'in a residential district'],
-    ['office', (p: { x: number; y: number }) => fromCentre(p) < 1.5, 'at the centre'],
-    ['logistics', (p: { x: number; y: number }) => Math.hypot(p.x - INTERCHANGE.x, p.y - INTERCHANGE.y) < 2.5 && landPrice(p) < 25, 'by the interchange on cheap land'],
-    ['dealer', (p: { x: number; y: number }) => fromCentre(p) > 5, 'beyond the ring road'],
-    ['hypermarket', (p: { x: number; y: number }) => fromCentre(p) > 3 && landPrice(p) < 50, 'toward the edge'],
+    ['convenience', (p: { x: number; y: number }) => populationDensity(p) > 0.6 * maxDensity],
+    ['office', (p: { x: number; y: number }) => fromCentre(p) < 1.5],
+    ['logistics', (p: { x: number; y: number }) => Math.hypot(p.x - INTERCHANGE.x, p.y - INTERCHANGE.y) < 2.5 && landPrice(p) < 25],
+    ['dealer', (p: { x: number; y: number }) => fromCentre(p) > 5],
+    ['hypermarket', (p: { x: number; y: number }) => fromCentre(p) > 3 && landPrice(p) < 50],
   ] as const)('the best site for %s lies where its rule puts it', (key, holds) => {
     expect(holds(bestSite(facility(key)))).toBe(true);
+  });
+
+  it('the suitability map agrees with the site score at every sampled cell', () => {
+    for (const f of FACILITIES) {
+      const map = scoreMap(f);
+      for (const i of [0, 333, 777, 1200]) expect(map[i]).toBeCloseTo(siteScore(f, GRID_CELLS.centres[i]), 6);
+    }
   });
 
   it('a hospital prefers the city to the far countryside; a convenience store prefers homes to the CBD core', () => {

@@ -99,22 +99,41 @@ export function marketPopulation(p: Point, radius: number, grid: Grid = GRID): n
   return sum;
 }
 
-/** The largest market any cell of the map offers, for scaling to 0–1. */
-const bestMarket = new Map<number, number>();
-function maxMarket(radius: number): number {
-  let m = bestMarket.get(radius);
-  if (m === undefined) {
-    m = Math.max(...GRID.centres.map((c) => marketPopulation(c, radius)));
-    bestMarket.set(radius, m);
+/** Market of every grid cell for a radius (offsets within the radius, summed per cell), cached. */
+const gridMarkets = new Map<number, number[]>();
+function gridMarket(radius: number): number[] {
+  let m = gridMarkets.get(radius);
+  if (!m) {
+    const reach = Math.ceil(radius / CELL);
+    const offsets: [number, number][] = [];
+    for (let dr = -reach; dr <= reach; dr += 1) for (let dc = -reach; dc <= reach; dc += 1) if (Math.hypot(dc, dr) * CELL <= radius) offsets.push([dc, dr]);
+    const { cols, rows, population } = GRID;
+    m = population.map((_, i) => {
+      const c = i % cols;
+      const r = Math.floor(i / cols);
+      let sum = 0;
+      for (const [dc, dr] of offsets) {
+        const cc = c + dc;
+        const rr = r + dr;
+        if (cc >= 0 && rr >= 0 && cc < cols && rr < rows) sum += population[rr * cols + cc];
+      }
+      return sum;
+    });
+    gridMarkets.set(radius, m);
   }
   return m;
+}
+
+/** The largest market any cell of the map offers, for scaling to 0–1. */
+function maxMarket(radius: number): number {
+  return Math.max(...gridMarket(radius));
 }
 
 export type FactorScores = Readonly<Record<FactorKey, number>>;
 
 /** Each factor 0–1 (1 best) for a facility at p. */
-export function factorScores(facility: Facility, p: Point): FactorScores {
-  const market = marketPopulation(p, facility.marketRadius) / maxMarket(facility.marketRadius);
+export function factorScores(facility: Facility, p: Point, knownMarket?: number): FactorScores {
+  const market = knownMarket ?? marketPopulation(p, facility.marketRadius) / maxMarket(facility.marketRadius);
   const transport = facility.transport === 'interchange' ? Math.exp(-dist(p, INTERCHANGE) / 2) : Math.exp(-roadDistance(p) / 0.6);
   const land = 1 - landPrice(p) / 100;
   const agglomeration = facility.cluster ? Math.exp(-dist(p, facility.cluster) / 1.5) : 0;
@@ -132,7 +151,12 @@ const scoreMaps = new Map<FacilityKey, number[]>();
 export function scoreMap(facility: Facility): number[] {
   let m = scoreMaps.get(facility.key);
   if (!m) {
-    m = GRID.centres.map((c) => siteScore(facility, c));
+    const market = gridMarket(facility.marketRadius);
+    const best = maxMarket(facility.marketRadius);
+    m = GRID.centres.map((c, i) => {
+      const f = { ...factorScores(facility, c, 0), market: market[i] / best };
+      return 100 * FACTOR_KEYS.reduce((sum, k) => sum + facility.weights[k] * f[k], 0);
+    });
     scoreMaps.set(facility.key, m);
   }
   return m;

@@ -112,16 +112,17 @@ function Towns({ terrain, links }: { terrain: TerrainKey; links: readonly Link[]
           <g key={t.name} data-testid="town">
             <circle cx={vx(t.x)} cy={vy(t.y)} r={r} fill="#fef3c7" stroke="#0f172a" strokeWidth={3} />
             <text
-              x={vx(t.x) + (right ? r + 6 : -r - 6)}
-              y={vy(t.y) - r}
-              textAnchor={right ? 'start' : 'end'}
+              x={t.labelBelow ? vx(t.x) : vx(t.x) + (right ? r + 6 : -r - 6)}
+              y={t.labelBelow ? vy(t.y) + r + 22 : vy(t.y) - r}
+              textAnchor={t.labelBelow ? 'middle' : right ? 'start' : 'end'}
+              dominantBaseline={t.labelBelow ? 'hanging' : undefined}
               fontSize={20}
               fontWeight={700}
               fill="#0f172a"
               stroke="#fff"
               strokeWidth={5}
               paintOrder="stroke"
-              className="max-sm:text-[30px]"
+              className="max-sm:text-[34px]"
             >
               {t.name}
             </text>

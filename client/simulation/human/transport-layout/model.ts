@@ -13,6 +13,8 @@ export interface Town {
   y: number;
   /** Population, 万人, before any line reaches it. */
   population: number;
+  /** Label under the town, where a neighbour's label takes the side. */
+  labelBelow?: boolean;
 }
 
 export const TERRAINS: readonly { key: TerrainKey; name: string; detail: string }[] = [
@@ -42,7 +44,7 @@ export const TOWNS: Readonly<Record<TerrainKey, readonly Town[]>> = {
     { name: '西南镇', x: 8, y: 4, population: 12 },
   ],
   mountain: [3, 11, 19, 27, 36]
-    .map((x, k) => ({ name: ['西谷镇', '上游镇', '中心城', '峡口镇', '东谷镇'][k], x, y: Math.round(valleyY(x)), population: k === 2 ? 40 : 10 }))
+    .map((x, k): Town => ({ name: ['西谷镇', '上游镇', '中心城', '峡口镇', '东谷镇'][k], x, y: Math.round(valleyY(x)), population: k === 2 ? 40 : 10, labelBelow: k === 3 }))
     .concat([{ name: '盆地镇', x: 30, y: 26, population: 8 }]),
 };
 

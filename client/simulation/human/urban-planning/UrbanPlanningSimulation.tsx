@@ -93,7 +93,7 @@ function UrbanPlanningContent() {
   );
 }
 
-const LABEL = { fontSize: 18, fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[30px]' };
+const LABEL = { fontSize: 18, fontWeight: 700, stroke: '#fff', strokeWidth: 5, paintOrder: 'stroke' as const, className: 'max-sm:text-[34px]' };
 
 function PlanMap({ state, wind, onSite }: { state: PlanState; wind: WindRegime; onSite: (d: Direction) => void }) {
   const site = sitePosition(state.site);
