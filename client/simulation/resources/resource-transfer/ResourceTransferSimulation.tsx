@@ -96,7 +96,7 @@ function TransferMap({ project, settings, r }: { project: Project; settings: Tra
   const midX = (sx + dx) / 2;
   const midY = (sy + dy) / 2;
   return (
-    <svg viewBox={`0 0 ${MAP_W} ${MAP_H}`} className="block h-auto w-full min-w-[600px] sm:min-w-0" role="img" aria-label={`${project.name}示意：${project.source.name}向${project.dest.name}调运${project.resource}`}>
+    <svg viewBox={`0 0 ${MAP_W} ${MAP_H}`} className="block h-auto w-full min-w-[480px] sm:min-w-0" role="img" aria-label={`${project.name}示意：${project.source.name}向${project.dest.name}调运${project.resource}`}>
       <rect width={MAP_W} height={MAP_H} fill="#f0f9ff" />
       <Graticule />
       <line x1={sx} y1={sy} x2={tipX} y2={tipY} stroke="#cbd5e1" strokeWidth={capWidth} strokeLinecap="round" data-testid="capacity-band" />
@@ -112,7 +112,7 @@ function TransferMap({ project, settings, r }: { project: Project; settings: Tra
       <text x={midX} y={midY - Math.max(capWidth, 16) / 2 - 10} textAnchor="middle" fontSize={17} fontWeight={800} fill="#0c4a6e" stroke="#f0f9ff" strokeWidth={5} paintOrder="stroke">
         {project.resource}调运 {formatFixed(r.volume)}
       </text>
-      <text x={MAP_W - 12} y={MAP_H - 12} textAnchor="end" fontSize={13} fill="#475569">
+      <text x={MAP_W - 12} y={MAP_H - 12} textAnchor="end" fontSize={15} fill="#475569">
         按经纬度定位的示意图；灰带宽度 = 输送能力，蓝色箭头宽度 = 调运量（{project.unit}）
       </text>
     </svg>
@@ -121,7 +121,7 @@ function TransferMap({ project, settings, r }: { project: Project; settings: Tra
 
 function Graticule() {
   return (
-    <g stroke="#bfdbfe" strokeWidth={1} fontSize={13} fill="#64748b">
+    <g stroke="#bfdbfe" strokeWidth={1} fontSize={15} fill="#64748b">
       {[80, 90, 100, 110, 120].map((lon) => (
         <g key={lon}>
           <line x1={toX(lon)} y1={0} x2={toX(lon)} y2={MAP_H} />
