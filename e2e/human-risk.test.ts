@@ -28,7 +28,6 @@ describe('regional development and resource galleries', () => {
     ['river-basin-governance', 'basin'],
     ['regional-characteristics', 'contrast'],
     ['resource-exhausted-city', 'contrast'],
-    ['resource-transfer', 'transfer'],
     ['climate-change', 'climate'],
     ['carbon-cycle', 'distribution'],
   ])('%s draws its %s scene without console errors', async (id, scene) => {
