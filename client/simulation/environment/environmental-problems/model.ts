@@ -74,10 +74,10 @@ export const PROBLEMS: readonly Problem[] = [
   {
     key: 'acidRain',
     label: '大气污染（酸雨）',
-    driver: { label: '二氧化硫排放强度', unit: 't/(km²·年)', min: 0, max: 30, step: 1, initial: 12 },
+    driver: { label: '二氧化硫排放强度', unit: 't/(km²·年)', min: 0, max: 30, step: 1, initial: 6 },
     outcome: { label: '降水 pH', unit: '', decimals: 2, min: 4, max: 5.6 },
     bar: [4, 6],
-    chain: ['燃煤排放二氧化硫、氮氧化物', '在大气中转化为硫酸、硝酸', '随降水落下，降水 pH < 5.6', '土壤和湖泊酸化，森林受害，建筑被腐蚀'],
+    chain: ['燃煤排放二氧化硫、氮氧化物', '在大气中转化为硫酸、硝酸，随降水落下', '土壤和湖泊酸化，森林受害，建筑被腐蚀', '燃煤脱硫脱硝，发展清洁能源'],
     grades: [
       { upTo: 4.5, label: '重酸雨', color: WORST },
       { upTo: 5.0, label: '较重酸雨', color: BAD },
