@@ -36,8 +36,8 @@ function CultureContent() {
         onChange={(k) => setFactors(EXAMPLES.find((e) => e.key === k)!.factors)}
         className="grid grid-cols-3 gap-2 sm:grid-cols-6"
       />
-      <div className="grid gap-3 lg:grid-cols-[minmax(0,1.5fr)_minmax(0,1fr)]">
-        <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
+      <div className="grid gap-3">
+        <div className="overflow-x-auto rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
           <DwellingScene dwelling={dwelling} factors={factors} />
         </div>
         <TopicPanel title={`${example ? `${example.name}（${example.region}）` : FORM_NAMES[dwelling.form]}：为什么这样建`}>
@@ -80,7 +80,7 @@ const W = 20 * S;
 const H = 380;
 const px = (x: number) => x * S;
 const py = (y: number) => GROUND - y * S;
-const LABEL = { fontWeight: 700, fill: '#0f172a', className: 'max-sm:text-[26px]' } as const;
+const LABEL = { fontWeight: 700, fill: '#0f172a' } as const;
 
 /** A gable roof over a span, rising by its pitch; eaves reach past the walls. */
 function Roof({ left, right, base, pitch, eave, colour }: { left: number; right: number; base: number; pitch: number; eave: number; colour: string }) {
@@ -162,7 +162,7 @@ function DwellingScene({ dwelling: d, factors }: { dwelling: Dwelling; factors: 
     },
   };
   return (
-    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full rounded-xl" role="img" aria-label={`${FORM_NAMES[d.form]}示意`}>
+    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full min-w-[520px] rounded-xl" role="img" aria-label={`${FORM_NAMES[d.form]}示意`}>
       <rect width={W} height={GROUND} fill="#e0f2fe" />
       <rect y={GROUND} width={W} height={H - GROUND} fill="#a3a38f" />
       {/* One streak of rain per 100 mm a year. */}

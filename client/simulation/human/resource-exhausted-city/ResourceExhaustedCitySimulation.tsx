@@ -39,7 +39,7 @@ function ResourceCityContent() {
         onChange={(k: StrategyKey) => setState((s) => ({ ...s, strategy: k }))}
         className="grid grid-cols-2 gap-2 sm:grid-cols-5"
       />
-      <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
+      <div className="overflow-x-auto rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
         <CityScene state={state} r={r} />
       </div>
       <div className="grid gap-3 md:grid-cols-2">
@@ -75,7 +75,7 @@ function ResourceCityContent() {
 const W = 960;
 const H = 300;
 const GROUND = 236;
-const LABEL = { fontWeight: 700, fill: '#0f172a', className: 'max-sm:text-[28px]' } as const;
+const LABEL = { fontWeight: 700, fill: '#0f172a' } as const;
 /** Residents one house stands for, 万人. */
 const PEOPLE_PER_HOUSE = 3;
 
@@ -86,7 +86,7 @@ function CityScene({ state, r }: { state: CityState; r: CityReadout }) {
   const kinds = iconKinds(state.strategy);
   const icons = Math.round(r.fresh / 12);
   return (
-    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full rounded-xl" role="img" aria-label="资源型城市：矿山、城区和新产业">
+    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full min-w-[640px] rounded-xl" role="img" aria-label="资源型城市：矿山、城区和新产业">
       <rect width={W} height={H} fill="#e0f2fe" />
       <rect y={GROUND} width={W} height={H - GROUND} fill="#a8a29e" />
       {/* Mine: headframe with its wheel, and this year's ore beside it. */}

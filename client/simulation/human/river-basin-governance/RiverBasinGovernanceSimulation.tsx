@@ -14,7 +14,7 @@ function BasinContent() {
   const set = (patch: Partial<BasinState>) => setState((s) => ({ ...s, ...patch }));
   return (
     <>
-      <div className="overflow-hidden rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
+      <div className="overflow-x-auto rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
         <BasinScene state={state} r={r} />
       </div>
       <div className="grid gap-3 md:grid-cols-3">
@@ -44,7 +44,7 @@ function BasinContent() {
 const W = 960;
 const H = 330;
 const Y = 190;
-const LABEL = { fontWeight: 700, fill: '#0f172a', className: 'max-sm:text-[28px]' } as const;
+const LABEL = { fontWeight: 700, fill: '#0f172a' } as const;
 /** River width in view units for a flow in 亿m³ a year. */
 const width = (flow: number) => (flow <= 0 ? 0 : 3 + flow / 18);
 /** Clear blue water to yellow-brown as the load rises to its untreated 16 亿t. */
@@ -63,7 +63,7 @@ function BasinScene({ state, r }: { state: BasinState; r: BasinReadout }) {
   const lake = 10 + state.storage / 12;
   const muddy = waterColour(r.sediment);
   return (
-    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full rounded-xl" role="img" aria-label="流域上中下游示意">
+    <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full min-w-[640px] rounded-xl" role="img" aria-label="流域上中下游示意">
       <rect width={300} height={H} fill="#bbf7d0" />
       <rect x={300} width={330} height={H} fill="#fde68a" />
       <rect x={630} width={260} height={H} fill="#e7e5e4" />
