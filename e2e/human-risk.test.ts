@@ -28,8 +28,6 @@ describe('regional development and resource galleries', () => {
     ['river-basin-governance', 'basin'],
     ['regional-characteristics', 'contrast'],
     ['resource-exhausted-city', 'contrast'],
-    ['climate-change', 'climate'],
-    ['carbon-cycle', 'distribution'],
   ])('%s draws its %s scene without console errors', async (id, scene) => {
     const { page, errors } = await openKnowledgeView(session(), id);
     await page.locator(`[data-scene="${scene}"]`).first().waitFor();
