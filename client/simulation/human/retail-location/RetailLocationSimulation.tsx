@@ -133,7 +133,7 @@ function ScaleBar() {
   const y = PLAIN.height * PX - 18;
   return (
     <g>
-      <rect x={12} y={y - 36} width={200} height={48} rx={8} fill="#fff" opacity={0.9} />
+      <rect x={12} y={y - 52} width={200} height={64} rx={8} fill="#fff" opacity={0.9} />
       <line x1={24} x2={24 + 20 * PX} y1={y} y2={y} stroke="#1e293b" strokeWidth={3} />
       <text x={24} y={y - 10} fontSize={18} fontWeight={700} fill="#1e293b" className="max-sm:text-[34px]">
         20 km
