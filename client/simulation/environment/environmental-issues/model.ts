@@ -2,7 +2,7 @@ import type { FrameTexts } from '../../shared/model';
 
 export const ISSUES_FRAME: FrameTexts = {
   title: '环境问题',
-  description: '区域开发中出现环境污染和生态破坏等问题，分析其成因并因地制宜采取治理与保护措施',
+  description: '区域开发过程中可能出现环境污染和生态破坏等问题，分析其成因并因地制宜采取治理与保护措施',
   keywords: ['污染', '生态破坏', '治理', '保护'],
   facts: [
     '环境能够消纳一定量的污染物（自净能力），能够持续提供一定量的资源：这就是环境承载力',
