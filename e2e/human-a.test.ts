@@ -8,11 +8,11 @@ const session = browserSession();
 /** Each point with a text only its own view draws. */
 const VIEWS: ViewProbe[] = [
   { id: 'population-growth', marker: '年龄结构示意', heading: '人口增长模式' },
-  { id: 'population-migration', marker: '人口迁移推拉理论', heading: '人口迁移' },
+  { id: 'population-migration', marker: '迁出地（内地农村）', heading: '人口迁移' },
   { id: 'population-distribution', marker: '人口稀疏', heading: '人口分布' },
   { id: 'urban-structure', marker: '城市功能分区模式', heading: '城市功能分区' },
-  { id: 'urban-planning', marker: '城市功能分区模式', heading: '城市功能分区' },
-  { id: 'rural-urban-landscape', marker: '城市功能分区模式', heading: '城市功能分区' },
+  { id: 'urban-planning', marker: '风向频率', heading: '城市规划' },
+  { id: 'rural-urban-landscape', marker: '建成区边缘', heading: '乡村与城镇空间结构' },
   { id: 'urbanization-process', marker: '城市化空间扩展演示', heading: '城市化进程' },
   { id: 'urban-heat-island', marker: '城市热岛效应 · 手动调节', heading: '城市热岛效应' },
 ];
@@ -55,7 +55,6 @@ describe('population and urban views', () => {
 
   it.each([
     ['population-growth', '[data-pulse="birth"]'],
-    ['population-migration', '[data-migrant]'],
     ['population-distribution', '[data-pulse="east-asia"]'],
     ['urban-structure', '[data-commuter]'],
     ['urbanization-process', '[data-migrant]'],

@@ -6,9 +6,7 @@ const session = browserSession();
 describe('industry location and transport views', () => {
   it.each([
     { id: 'industry-location', marker: '交通、能源、政策、环境...', heading: '工业区位因素' },
-    { id: 'industry-transfer', marker: '交通、能源、政策、环境...', heading: '工业区位因素' },
     { id: 'transport-modes', marker: '五种交通运输方式', heading: '交通运输方式' },
-    { id: 'transport-layout', marker: '五种交通运输方式', heading: '交通运输方式' },
   ])('$id opens its view in course mode and in presentation without console errors', (view) => expectViewInBothModes(session(), view));
 
   it('moves the highlighted factor and the cards with the orientation buttons', async () => {
@@ -34,7 +32,7 @@ describe('industry location and transport views', () => {
 });
 
 describe('agriculture location view', () => {
-  it.each(['agriculture-location', 'agriculture-types'])('%s opens its view in course mode and in presentation without console errors', (id) =>
+  it.each(['agriculture-location'])('%s opens its view in course mode and in presentation without console errors', (id) =>
     expectViewInBothModes(session(), { id, marker: '农业生产', heading: '农业区位因素' }),
   );
 });

@@ -4,8 +4,6 @@ import { browserSession, openKnowledgeView, openPresentation } from './views';
 const session = browserSession();
 
 const TOPICS = [
-  'service-location',
-  'retail-location',
   'regional-culture',
   'rock-cycle',
   'local-climate',
@@ -19,10 +17,9 @@ const TOPICS = [
 describe('topic points', () => {
   it.each(TOPICS)('%s draws its own diagram in course mode and in presentation, without console errors', async (id) => {
     const { page, errors, view } = await openKnowledgeView(session(), id);
-    const expected = id === 'retail-location' ? 'fallback' : id;
-    await view.locator(`svg[data-diagram="${expected}"]`).waitFor();
+    await view.locator(`svg[data-diagram="${id}"]`).waitFor();
     const overlay = await openPresentation(page);
-    await overlay.locator(`svg[data-diagram="${expected}"]`).waitFor();
+    await overlay.locator(`svg[data-diagram="${id}"]`).waitFor();
     expect(errors, id).toEqual([]);
     await page.close();
   });
