@@ -100,7 +100,7 @@ const PpmChart = memo(function PpmChart({ data, year }: { data: { year: number; 
           <LineChart data={rows} margin={{ top: 8, right: 16, bottom: 0, left: -4 }}>
             <CartesianGrid {...CHART_GRID} />
             <XAxis dataKey="year" type="number" domain={[START_YEAR, END_YEAR]} ticks={[2020, 2040, 2060, 2080, 2100]} {...chartAxis(12)} />
-            <YAxis domain={[300, 700]} ticks={[300, 400, 500, 600, 700]} width={48} allowDataOverflow {...chartAxis(12)} />
+            <YAxis domain={[300, 800]} ticks={[300, 400, 500, 600, 700, 800]} width={48} {...chartAxis(12)} />
             <Tooltip contentStyle={CHART_TOOLTIP} formatter={(v) => [`${formatFixed(Number(v))} ppm`, '二氧化碳浓度']} />
             <ReferenceLine x={year} stroke="#f97316" strokeDasharray="4 4" />
             <Line dataKey="ppm" stroke="#0f766e" strokeWidth={2} dot={false} isAnimationActive={false} />

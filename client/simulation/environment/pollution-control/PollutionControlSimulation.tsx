@@ -83,7 +83,7 @@ const ProfileChart = memo(function ProfileChart({ profile }: { profile: readonly
           <LineChart data={rows} margin={{ top: 8, right: 16, bottom: 0, left: -4 }}>
             <CartesianGrid {...CHART_GRID} />
             <XAxis dataKey="km" type="number" domain={[0, REACH_KM]} ticks={[0, 20, 40, 60, 80, 100]} unit=" km" {...chartAxis(12)} />
-            <YAxis domain={[0, 20]} ticks={[0, 5, 10, 15, 20]} width={40} allowDataOverflow {...chartAxis(12)} />
+            <YAxis domain={[0, (max: number) => Math.max(20, Math.ceil(max / 10) * 10)]} width={40} {...chartAxis(12)} />
             <Tooltip contentStyle={CHART_TOOLTIP} labelFormatter={(km) => `距上游 ${km} km`} />
             <Legend wrapperStyle={{ fontSize: 12 }} />
             <ReferenceLine y={STANDARD.dissolvedOxygen} stroke="#16a34a" strokeDasharray="4 4" label={{ value: '溶解氧Ⅲ类标准', position: 'insideTopRight', fill: '#16a34a', fontSize: 12 }} />
