@@ -47,7 +47,7 @@ function FoodSecurityContent() {
       </div>
       <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
         <Readout title="粮食自给率" value={formatFixed(b.selfSufficiency * 100)} unit="%" testId="self-sufficiency" tone={b.selfSufficiency >= 0.95 ? '#16a34a' : '#dc2626'} note="总产量 ÷ 总需求" />
-        <Readout title={b.surplus >= 0 ? '盈余' : '缺口'} value={t1(Math.abs(b.surplus))} unit="亿吨/年" testId="surplus" note="需靠进口或储备弥补缺口" />
+        <Readout title={b.surplus >= 0 ? '盈余' : '缺口'} value={t1(Math.abs(b.surplus))} unit="亿吨/年" testId="surplus" note={b.surplus >= 0 ? '总产量 − 总需求，可增加储备' : '需靠进口或动用储备弥补'} />
         <Readout title="人均粮食占有量" value={formatFixed(b.perCapitaKg)} unit="千克" testId="per-capita" note="总产量 ÷ 人口" />
         <Readout
           title="耕地红线"
