@@ -47,6 +47,7 @@ function ResourceTransferContent() {
       />
       <div className="overflow-x-auto rounded-2xl border border-[var(--border-color)] bg-[var(--bg-secondary)] p-2">
         <TransferMap project={project} settings={settings} r={r} />
+        <p className="px-2 pt-1 text-xs text-[var(--text-secondary)]">按经纬度定位的示意图：灰带宽度表示线路输送能力，蓝色箭头宽度表示调运量（{project.unit}）。</p>
       </div>
       <div className="grid gap-3 lg:grid-cols-[3fr_2fr]">
         <SliderPanel specs={sliders(project)} values={settings} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
@@ -68,7 +69,7 @@ const LON0 = 76;
 const LAT0 = 45;
 const PX = 14;
 const MAP_W = (126 - LON0) * PX;
-const MAP_H = (LAT0 - 19) * PX;
+const MAP_H = (LAT0 - 15) * PX;
 const toX = (lon: number) => (lon - LON0) * PX;
 const toY = (lat: number) => (LAT0 - lat) * PX;
 /** Widest band on the map, px, for a value at the slider's upper end. */
@@ -93,10 +94,15 @@ function TransferMap({ project, settings, r }: { project: Project; settings: Tra
   const tipY = dy - uy * NODE_R;
   const wing = Math.max(10, flowWidth * 0.9);
   const arrow = `${tipX},${tipY} ${endX - uy * wing},${endY + ux * wing} ${endX + uy * wing},${endY - ux * wing}`;
-  const midX = (sx + dx) / 2;
-  const midY = (sy + dy) / 2;
+  // The volume label stands off the line on its upper side, clear of the band at any capacity.
+  const nx = ux >= 0 ? uy : -uy;
+  const ny = ux >= 0 ? -ux : ux;
+  const off = capWidth / 2 + 14;
+  const labelX = (sx + dx) / 2 + nx * off;
+  const labelY = (sy + dy) / 2 + ny * off;
+  const labelAnchor = nx < -0.3 ? 'end' : nx > 0.3 ? 'start' : 'middle';
   return (
-    <svg viewBox={`0 0 ${MAP_W} ${MAP_H}`} className="block h-auto w-full min-w-[480px] sm:min-w-0" role="img" aria-label={`${project.name}示意：${project.source.name}向${project.dest.name}调运${project.resource}`}>
+    <svg viewBox={`0 0 ${MAP_W} ${MAP_H}`} className="mx-auto block h-auto w-full min-w-[480px] max-w-[900px] sm:min-w-0" role="img" aria-label={`${project.name}示意：${project.source.name}向${project.dest.name}调运${project.resource}`}>
       <rect width={MAP_W} height={MAP_H} fill="#f0f9ff" />
       <Graticule />
       <line x1={sx} y1={sy} x2={tipX} y2={tipY} stroke="#cbd5e1" strokeWidth={capWidth} strokeLinecap="round" data-testid="capacity-band" />
@@ -109,11 +115,8 @@ function TransferMap({ project, settings, r }: { project: Project; settings: Tra
       {/* Each label on the side of its node away from the line. */}
       <Node place={project.source} kind="输出区" balance={r.sourceBefore} color="#16a34a" below={dy < sy} />
       <Node place={project.dest} kind="输入区" balance={r.destBefore} color="#dc2626" below={sy < dy} />
-      <text x={midX} y={midY - Math.max(capWidth, 16) / 2 - 10} textAnchor="middle" fontSize={17} fontWeight={800} fill="#0c4a6e" stroke="#f0f9ff" strokeWidth={5} paintOrder="stroke">
+      <text x={labelX} y={labelY} textAnchor={labelAnchor} dominantBaseline="middle" fontSize={17} fontWeight={800} fill="#0c4a6e" stroke="#f0f9ff" strokeWidth={5} paintOrder="stroke">
         {project.resource}调运 {formatFixed(r.volume)}
-      </text>
-      <text x={MAP_W - 12} y={MAP_H - 12} textAnchor="end" fontSize={15} fill="#475569">
-        按经纬度定位的示意图；灰带宽度 = 输送能力，蓝色箭头宽度 = 调运量（{project.unit}）
       </text>
     </svg>
   );
@@ -125,7 +128,8 @@ function Graticule() {
       {[80, 90, 100, 110, 120].map((lon) => (
         <g key={lon}>
           <line x1={toX(lon)} y1={0} x2={toX(lon)} y2={MAP_H} />
-          <text x={toX(lon) + 4} y={16} stroke="none">
+          {/* Along the bottom, clear of the region labels in the north. */}
+          <text x={toX(lon) + 4} y={MAP_H - 8} stroke="none">
             {lon}°E
           </text>
         </g>
