@@ -57,7 +57,7 @@ const MAP_H = 36 * K + 20;
 
 const ZONE_FILL: Record<Zone, string> = { east: '#bfdbfe', centre: '#fde68a', west: '#d9f99d', northeast: '#fecaca' };
 const ZONE_NAMES: Record<Zone, string> = { east: '东部', centre: '中部', west: '西部', northeast: '东北' };
-const ZONE_LABELS: [Zone, LonLat][] = [['west', [92, 36]], ['centre', [112.6, 31.5]], ['east', [118.2, 34]], ['northeast', [127, 46.5]]];
+const ZONE_LABELS: [Zone, LonLat][] = [['west', [92, 36]], ['centre', [112.6, 31.5]], ['east', [119.6, 33.4]], ['northeast', [127, 46.5]]];
 const path = (line: readonly LonLat[]) => line.map((p, k) => `${k ? 'L' : 'M'}${project(p).join(' ')}`).join(' ');
 
 function StrategyMap({ strategy }: { strategy: Strategy }) {

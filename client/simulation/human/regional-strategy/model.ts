@@ -38,9 +38,9 @@ export type Zone = 'east' | 'centre' | 'west' | 'northeast';
 /** The four economic zones, by coarse longitude and latitude lines (a schematic split, not provincial borders). */
 export function zoneOf([lon, lat]: LonLat): Zone {
   if ((lat > 40.8 && lon > 121.5) || (lat > 38.7 && lat <= 40.8 && lon > 120.5) || (lat > 42 && lon > 123)) return 'northeast';
-  const east = (lat >= 35.5 && lat <= 42.5 && lon >= 114.5) || (lat < 35.5 && lat >= 28.5 && lon >= 116.5) || (lat < 28.5 && lat >= 23.5 && lon >= 116) || (lat < 25.3 && lon >= 109.8) || lat < 20.5;
+  const east = (lat >= 35.5 && lat <= 42.5 && lon >= 114.5) || (lat < 35.5 && lat >= 28.5 && lon >= 118) || (lat < 28.5 && lat >= 23.5 && lon >= 116) || (lat < 25.3 && lon >= 109.8) || lat < 20.5;
   if (east) return 'east';
-  const centre = lon >= 110.3 && lat >= 24.8 && lat <= 40.5;
+  const centre = (lat >= 24.8 && lat < 33 && lon >= 108.5) || (lat >= 33 && lat <= 40.5 && lon >= 110.3);
   return centre ? 'centre' : 'west';
 }
 
