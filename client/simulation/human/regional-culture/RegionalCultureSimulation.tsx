@@ -73,11 +73,11 @@ function CultureContent() {
   );
 }
 
-// Model metres to view units: 34 units per metre, ground at y 330, x from the left edge of a 20 m wide plot.
-const S = 34;
-const GROUND = 330;
+// Model metres to view units: 26 units per metre, ground at y 352 (13.5 m of sky: the steepest roofs stay in frame), x from the left edge of a 20 m wide plot.
+const S = 26;
+const GROUND = 352;
 const W = 20 * S;
-const H = 380;
+const H = 390;
 const px = (x: number) => x * S;
 const py = (y: number) => GROUND - y * S;
 const LABEL = { fontWeight: 700, fill: '#0f172a' } as const;
@@ -145,7 +145,7 @@ function DwellingScene({ dwelling: d, factors }: { dwelling: Dwelling; factors: 
       <g data-testid="tulou">
         <Walls left={1.5} right={18.5} bottom={0} top={6.5} thickness={d.wallThickness} fill="#d6a75c" edge="#92400e" />
         {[2, 3.5, 5].flatMap((y) => [4, 7, 10, 13, 16].map((x) => <rect key={`${x},${y}`} x={px(x) - 5} y={py(y + 0.6)} width={10} height={px(0.6)} fill="#451a03" />))}
-        <rect x={px(9.2)} y={py(2)} width={px(1.6)} height={px(2)} fill="#451a03" />
+        <rect x={px(9.2)} y={py(1.7)} width={px(1.6)} height={px(1.7)} fill="#451a03" />
         <Roof left={1.5} right={18.5} base={6.5} pitch={Math.min(d.roofPitch, 30)} eave={1.5} colour="#57534e" />
         <text x={px(10)} y={py(-0.6)} textAnchor="middle" fontSize={16} {...LABEL}>夯土厚墙，屋檐深远</text>
       </g>
