@@ -5,7 +5,6 @@ export const atmosphereWaterViews: Readonly<Record<string, SimulationLoader>> = 
   'atmosphere-structure': () => import('./atmosphere-structure/AtmosphereStructureSimulation'),
   'heat-balance': () => import('./heat-balance/HeatBalanceSimulation'),
   'climate-types': () => import('./climate-types/ClimateTypesSimulation'),
-  'vegetation-zones': () => import('./climate-types/ClimateTypesSimulation'),
   'water-cycle': () => import('./water-cycle/WaterCycleSimulation'),
   'watershed-response': () => import('./watershed-response/WatershedResponseSimulation'),
   'local-climate': () => import('./local-climate/LocalClimateSimulation'),

@@ -1,7 +1,5 @@
 import type { SimulationLoader } from '../registryTypes';
 
-const resources: SimulationLoader = () => import('./resource-environment/ResourceEnvironmentSimulation');
-
 /** Human geography: knowledge id → view loader (each view its own chunk). */
 export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'population-growth': () => import('./population-growth/PopulationGrowthSimulation'),
@@ -19,16 +17,6 @@ export const humanViews: Readonly<Record<string, SimulationLoader>> = {
   'industry-transfer': () => import('./industry-transfer/IndustryTransferSimulation'),
   'transport-modes': () => import('./transport-modes/TransportModesSimulation'),
   'transport-layout': () => import('./transport-layout/TransportLayoutSimulation'),
-  'resource-distribution': resources,
-  'resource-transfer': resources,
-  'environmental-issues': resources,
-  'energy-security': resources,
-  'food-security': resources,
-  biodiversity: resources,
-  'climate-change': resources,
-  'carbon-cycle': resources,
-  'environmental-problems': resources,
-  'pollution-control': resources,
   'agriculture-location': () => import('./agriculture-location/AgricultureLocationSimulation'),
   'agriculture-types': () => import('./agriculture-types/AgricultureTypesSimulation'),
   'regional-characteristics': () => import('./regional-characteristics/RegionalCharacteristicsSimulation'),

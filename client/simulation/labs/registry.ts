@@ -1,9 +1,8 @@
 import type { SimulationLoader } from '../registryTypes';
 
-const topic: SimulationLoader = () => import('./topic/GenericTopicSimulation');
 const natural: SimulationLoader = () => import('./natural/NaturalProcessLabSimulation');
 
-/** Experiment labs and topic models: knowledge id → view loader (each view its own chunk). */
+/** Experiment labs: knowledge id → view loader (each view its own chunk). */
 export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'urban-flood-lab': () => import('./extra/ExtraExperimentSimulation'),
   'albedo-temperature-lab': () => import('./extra/ExtraExperimentSimulation'),
@@ -27,19 +26,4 @@ export const labViews: Readonly<Record<string, SimulationLoader>> = {
   'alluvial-fan-lab': () => import('./alluvial-fan/AlluvialFanLabSimulation'),
   'infiltration-runoff-lab': () => import('./infiltration/InfiltrationRunoffLabSimulation'),
   'surface-heating-lab': () => import('./surface-heating/SurfaceHeatingLabSimulation'),
-  'soil-profile': topic,
-  'soil-types': topic,
-  zonality: topic,
-  'longitude-zonality': topic,
-  'vertical-zonality': topic,
-  'non-zonality': topic,
-  'service-location': topic,
-  'retail-location': topic,
-  'regional-culture': topic,
-  'sustainable-path': topic,
-  'mountain-vertical-zones': topic,
-  'international-cooperation': topic,
-  'marine-resources': topic,
-  'marine-rights': topic,
-  'nature-reserves': topic,
 };
