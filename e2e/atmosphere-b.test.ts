@@ -9,7 +9,7 @@ const session = browserSession();
 const VIEWS: ViewProbe[] = [
   { id: 'climate-types', marker: '理论模型', heading: '气候类型分布' },
   { id: 'water-cycle', marker: '海陆间循环', heading: '水循环：海陆间循环' },
-  { id: 'watershed-response', marker: '海陆间循环', heading: '水循环：海陆间循环' },
+  { id: 'watershed-response', marker: '河道', heading: '流域响应与洪涝' },
   { id: 'groundwater', marker: '海陆间循环', heading: '水循环：海陆间循环' },
   { id: 'ocean-currents', marker: '显示标签', heading: '世界洋流分布' },
   { id: 'lake-wetland', marker: 'Lake & Wetland Process', heading: '湖泊与湿地' },

@@ -10,7 +10,7 @@ const VIEWS: ViewProbe[] = [
   { id: 'internal-forces', marker: '褶皱构造', heading: '内力作用' },
   { id: 'plate-tectonics', marker: '板块构造自动情境', heading: '板块构造' },
   { id: 'external-forces', marker: '完整岩石', heading: '外力作用' },
-  { id: 'internal-external-interaction', marker: '完整岩石', heading: '外力作用' },
+  { id: 'internal-external-interaction', marker: '内力抬升', heading: '内外力共同作用' },
   { id: 'river-landforms', marker: '海洋', heading: '河流地貌' },
   { id: 'wind-landforms', marker: '风力侵蚀地貌', heading: '风力地貌' },
   { id: 'karst-landforms', marker: '地表喀斯特地貌', heading: '喀斯特地貌' },
