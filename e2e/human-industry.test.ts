@@ -5,7 +5,7 @@ const session = browserSession();
 
 describe('industry location and transport views', () => {
   it.each([
-    { id: 'industry-location', marker: '交通、能源、政策、环境...', heading: '工业区位因素' },
+    { id: 'industry-location', marker: '其他因素：交通、能源、政策、环境等', heading: '工业区位因素' },
     { id: 'transport-modes', marker: '五种交通运输方式', heading: '交通运输方式' },
   ])('$id opens its view in course mode and in presentation without console errors', (view) => expectViewInBothModes(session(), view));
 
