@@ -18,7 +18,7 @@ describe('toolbox page', () => {
       { card: '正午太阳高度与影长', field: '当地纬度 °N', text: '23.5', expect: '90° · 0 m' },
       { card: '人口密度与空间压力', field: '面积 km²', text: '8600', expect: '100 人/km²' },
       { card: '产业区位商 (LQ)', field: '区域总产值/总就业', text: '400', expect: '2.400' },
-      { card: '坐标系转换', field: '纬度(°)', text: '81', expect: '51X' },
+      { card: '坐标系转换', field: '纬度(°，南纬为负)', text: '81', expect: '51X' },
     ];
     for (const c of cases) {
       const card = page.getByRole('region', { name: c.card });
