@@ -174,8 +174,8 @@ describe('exhibition hall', () => {
     const { page, errors } = await open('/exhibitions/river-life', '展览路线');
     const stops = mainLinks(page, '/knowledge/');
     expect(await stops.count()).toBe(5);
-    expect(await stops.nth(3).getAttribute('href')).toBe('/platform/knowledge/alluvial-fan-lab?exhibition=river-life');
-    await stops.nth(3).click();
+    expect(await stops.nth(2).getAttribute('href')).toBe('/platform/knowledge/alluvial-fan-lab?exhibition=river-life');
+    await stops.nth(2).click();
     await page.waitForURL(/\/platform\/knowledge\/alluvial-fan-lab\?exhibition=river-life$/);
     expect(errors).toEqual([]);
     await page.close();
