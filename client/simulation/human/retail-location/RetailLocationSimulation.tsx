@@ -2,6 +2,7 @@ import { memo, useMemo, useState } from 'react';
 import { formatFixed } from '../../../lib/format';
 import { SliderControl } from '../../../lib/SliderControl';
 import { framedView } from '../../shared/SceneFrame';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   DENSITY_RANGE,
   INCOME_RANGE,
@@ -101,15 +102,16 @@ const DOT = { low: 3, middle: 7, high: 12 } as const;
 const PlainScene = memo(function PlainScene({ results }: { results: readonly OrderResult[] }) {
   const w = PLAIN.width * PX;
   const h = PLAIN.height * PX;
+  const ids = useSvgIds('plain');
   return (
     <svg viewBox={`0 0 ${w} ${h}`} className="block h-auto w-full rounded-xl" role="img" aria-label="平原上各级商业中心与六边形市场区">
       <defs>
-        <clipPath id="retail-plain">
+        <clipPath id={ids.plain}>
           <rect width={w} height={h} />
         </clipPath>
       </defs>
       <rect width={w} height={h} fill="#fef9c3" />
-      <g clipPath="url(#retail-plain)" fill="none">
+      <g clipPath={`url(#${ids.plain})`} fill="none">
         {results.map((r) =>
           r.viable ? <path key={r.order.key} d={hexPath(r)} stroke={r.order.color} strokeWidth={STROKE[r.order.key]} opacity={0.75} data-testid={`hex-${r.order.key}`} /> : null,
         )}

@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { formatFixed } from '../../../lib/format';
 import { ChoiceButtons, IDLE, SELECTED } from '../../shared/ChoiceButtons';
 import { framedView } from '../../shared/SceneFrame';
+import { useSvgIds } from '../../shared/useSvgIds';
 import {
   DIRECTIONS,
   DIRECTION_NAMES,
@@ -103,17 +104,18 @@ function PlanMap({ state, wind, onSite }: { state: PlanState; wind: WindRegime; 
   // Green belt: a strip across the line from the site to the town, nearer the town.
   const beltAngle = (Math.atan2(-(site.y / len), site.x / len) * 180) / Math.PI;
   const belt = { x: vx((site.x / len) * (TOWN_RADIUS + 1.2)), y: vy((site.y / len) * (TOWN_RADIUS + 1.2)) };
+  const ids = useSvgIds('arrow');
   return (
     <svg viewBox={`0 0 ${W} ${H}`} className="block h-auto w-full rounded-xl" role="img" aria-label="城市功能分区图：风向、河流、居住区与工业区">
       <defs>
-        <marker id="plan-arrow" viewBox="0 0 10 10" refX="8" refY="5" markerWidth="5" markerHeight="5" orient="auto">
+        <marker id={ids.arrow} viewBox="0 0 10 10" refX="8" refY="5" markerWidth="5" markerHeight="5" orient="auto">
           <path d="M0 0 L10 5 L0 10 Z" fill="#0369a1" />
         </marker>
       </defs>
       <rect width={W} height={H} fill="#ecfccb" />
       <path d={`M0 ${vy(RIVER_Y) - 20} H${W} V${vy(RIVER_Y) + 20} H0 Z`} fill="#60a5fa" />
       {[-8, -1.5, 5].map((x) => (
-        <line key={x} x1={vx(x)} x2={vx(x + 1.6)} y1={vy(RIVER_Y)} y2={vy(RIVER_Y)} stroke="#eff6ff" strokeWidth={4} markerEnd="url(#plan-arrow)" />
+        <line key={x} x1={vx(x)} x2={vx(x + 1.6)} y1={vy(RIVER_Y)} y2={vy(RIVER_Y)} stroke="#eff6ff" strokeWidth={4} markerEnd={`url(#${ids.arrow})`} />
       ))}
       <text x={vx(7.5)} y={vy(RIVER_Y) + 48} textAnchor="middle" fill="#1d4ed8" {...LABEL}>
         河流 → 下游
