@@ -66,7 +66,8 @@ describe('climate, water cycle, ocean current, lake-wetland and river views', ()
     const { page, errors, view } = await openKnowledgeView(session(), 'ocean-currents');
     const map = view.getByRole('group', { name: '世界主要洋流分布示意图' });
     await expectPictureChanges(map);
-    await map.getByRole('button', { name: '秘鲁寒流' }).click();
+    // The current's dashes keep moving, so the line never holds still for a pointer click.
+    await map.getByRole('button', { name: '秘鲁寒流' }).dispatchEvent('click');
     const card = view.getByRole('group', { name: '洋流列表' }).getByRole('button', { name: /秘鲁寒流/ });
     await expect.poll(() => card.getAttribute('aria-pressed')).toBe('true');
     await view.getByRole('button', { name: '显示', exact: true }).click();

@@ -122,7 +122,7 @@ describe('landform views', () => {
     expect(await view.locator('[data-testid="quake-frequency"] .recharts-bar-rectangle').count()).toBe(6);
     await view.locator('circle[data-quake="智利"]').click();
     await view.getByRole('heading', { name: '智利地震' }).waitFor();
-    await view.getByText('−38.2°/−73°').waitFor();
+    await view.getByText('38.2°S 73°W').waitFor();
     await view.getByRole('button', { name: '中国', exact: true }).click();
     await expect.poll(() => bubbles.count(), { timeout: 15_000 }).toBe(6);
     expect(await view.getByRole('heading', { name: '智利地震' }).count()).toBe(1);
