@@ -106,7 +106,8 @@ describe('SelfTestPanel', () => {
     fireEvent.click(option(0, 0));
     fireEvent.click(screen.getByRole('button', { name: '提交查看' }));
     rerender(<SelfTestPanel knowledgeId="earth-revolution" />);
-    expect(screen.getByRole('heading', { name: '课后自测 (3题)' })).toBeInTheDocument();
+    const count = getQuestionsByKnowledgeId('earth-revolution').length;
+    expect(screen.getByRole('heading', { name: `课后自测 (${count}题)` })).toBeInTheDocument();
     expect(screen.getByRole('button', { name: '提交查看' })).toBeInTheDocument();
     expect(option(0, 0)).toHaveAttribute('aria-pressed', 'false');
   });
