@@ -1,11 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
 import { getAllKnowledgePoints } from '../client/data/catalogue';
-import { browserSession, gotoPlatform, navigate, watchedPage } from './harness';
+import { browserSession, gotoPlatform, navigate, origin, watchedPage } from './harness';
 
 // Every knowledge point's view has a control of its own that changes what the
 // view draws: not the playback, reset or full-screen buttons every view shares.
 const session = browserSession();
+
+// A 1 × 1 transparent PNG.
+const BLANK_TILE = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=', 'base64');
 
 const SHARED_CONTROL = /播放|暂停|继续|重置|重新|全屏|演示|退出|下载|导出|提交|上一|下一|返回|收起|展开/;
 
@@ -76,7 +79,8 @@ async function changeByOwnControl(page: Page, view: Locator): Promise<string | n
     if (SHARED_CONTROL.test(name) || (await button.isDisabled())) continue;
     if ((await button.getAttribute('aria-pressed')) === 'true' || (await button.getAttribute('aria-checked')) === 'true') continue;
     clicks += 1;
-    await button.click();
+    // A control inside a moving picture may never hold still for a pointer click: then its handler is called.
+    await button.click({ timeout: 5_000 }).catch(() => button.dispatchEvent('click'));
     if (await changed(`button ${name}`)) return name;
   }
 
@@ -101,6 +105,12 @@ describe('every knowledge point has a control of its own', () => {
       const { page, errors } = await watchedPage(session());
       // Under reduced motion the views hold still, so a change is the control's doing.
       await page.emulateMedia({ reducedMotion: 'reduce' });
+      // The flat map's online tiles: answered here, so no point depends on the internet.
+      const host = new URL(origin()).host;
+      await page.route(
+        (target) => target.host !== host,
+        (route) => route.fulfill({ status: 200, contentType: 'image/png', body: BLANK_TILE }),
+      );
       const missing: string[] = [];
       await gotoPlatform(page, `/knowledge/${chunk[0].id}`);
       for (const point of chunk) {
