@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { SliderControl } from '../../lib/SliderControl';
 
 /** One slider of a model: its range, step and the text of its value with the unit. */
-export interface SliderSpec<K extends string> {
+export interface SliderDef<K extends string> {
   key: K;
   label: string;
   min: number;
@@ -13,19 +13,19 @@ export interface SliderSpec<K extends string> {
 
 /** A panel of labelled sliders bound to one record of numbers. */
 export function SliderPanel<K extends string>({
-  specs,
+  sliders,
   values,
   onChange,
   className = 'grid gap-3 sm:grid-cols-2 lg:grid-cols-3',
 }: {
-  specs: readonly SliderSpec<K>[];
+  sliders: readonly SliderDef<K>[];
   values: Readonly<Record<K, number>>;
   onChange: (key: K, value: number) => void;
   className?: string;
 }) {
   return (
     <div className={className}>
-      {specs.map((s) => (
+      {sliders.map((s) => (
         <div key={s.key} className="control-panel">
           <SliderControl label={s.label} value={values[s.key]} min={s.min} max={s.max} step={s.step} display={s.display(values[s.key])} onChange={(v) => onChange(s.key, v)} />
         </div>

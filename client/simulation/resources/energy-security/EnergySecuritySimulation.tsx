@@ -5,7 +5,7 @@ import { ChartBox } from '../../shared/ChartBox';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import { framedView } from '../../shared/SceneFrame';
 import { TopicPanel } from '../../shared/TopicPanels';
-import { ObserveNote, Readout, SliderPanel, type SliderSpec } from '../common';
+import { ObserveNote, Readout, SliderPanel, type SliderDef } from '../common';
 import { DEFAULT_ENERGY, ENERGY_FRAME, RESERVE_BENCHMARK_DAYS, energyBalance, securityLevel, type EnergyBalance, type EnergyKey, type EnergyState } from './model';
 
 export const EnergySecuritySimulation = framedView('EnergySecuritySimulation', ENERGY_FRAME, EnergySecurityContent);
@@ -13,7 +13,7 @@ export default EnergySecuritySimulation;
 
 const tons = (v: number) => `${formatFixed(v, 1)} 亿吨`;
 
-const SLIDERS: readonly SliderSpec<EnergyKey>[] = [
+const SLIDERS: readonly SliderDef<EnergyKey>[] = [
   { key: 'production', label: '国内原油产量', min: 0, max: 8, step: 0.1, display: (v) => `${tons(v)}/年` },
   { key: 'demand', label: '原油需求量', min: 3, max: 9, step: 0.1, display: (v) => `${tons(v)}/年` },
   { key: 'substitution', label: '新能源替代石油', min: 0, max: 40, step: 5, display: (v) => `${v}% 需求` },
@@ -36,7 +36,7 @@ function EnergySecurityContent() {
         <SupplyChart b={b} />
         <IndexPanel b={b} state={state} level={level} />
       </div>
-      <SliderPanel specs={SLIDERS} values={state} onChange={setValue} />
+      <SliderPanel sliders={SLIDERS} values={state} onChange={setValue} />
       <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
         <Readout title="自给率" value={percent(b.selfSufficiency)} unit="%" testId="self-sufficiency" note="国内产量 ÷ 需求量" />
         <Readout title="对外依存度" value={percent(b.dependence)} unit="%" testId="dependence" note={`进口 ${tons(b.imports)} ÷ 需求 ${tons(b.demand)}`} />

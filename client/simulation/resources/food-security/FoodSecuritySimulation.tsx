@@ -6,13 +6,13 @@ import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import { framedView } from '../../shared/SceneFrame';
 import { TopicPanel } from '../../shared/TopicPanels';
-import { ObserveNote, Readout, SliderPanel, type SliderSpec } from '../common';
+import { ObserveNote, Readout, SliderPanel, type SliderDef } from '../common';
 import { AREA_RANGE, DEFAULT_FOOD, DIETS, FOOD_FRAME, GRAIN_SHARE, RED_LINE, dietOf, foodBalance, sufficiencyByArea, type DietKey, type FoodBalance, type FoodSlider, type FoodState } from './model';
 
 export const FoodSecuritySimulation = framedView('FoodSecuritySimulation', FOOD_FRAME, FoodSecurityContent);
 export default FoodSecuritySimulation;
 
-const SLIDERS: readonly SliderSpec<FoodSlider>[] = [
+const SLIDERS: readonly SliderDef<FoodSlider>[] = [
   { key: 'area', label: '耕地保有量', min: AREA_RANGE.min, max: AREA_RANGE.max, step: 0.1, display: (v) => `${formatFixed(v, 1)} 亿亩` },
   { key: 'yieldKg', label: '粮食单产', min: 250, max: 600, step: 10, display: (v) => `${v} 千克/亩` },
   { key: 'cropping', label: '复种指数', min: 1, max: 2, step: 0.05, display: (v) => `${formatFixed(v, 2)}（播种面积÷耕地面积）` },
@@ -34,7 +34,7 @@ function FoodSecurityContent() {
         <BalanceChart b={b} />
         <AreaChart state={state} b={b} />
       </div>
-      <SliderPanel specs={SLIDERS} values={state} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
+      <SliderPanel sliders={SLIDERS} values={state} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
       <div className="control-panel">
         <span className="control-label mb-2 block">饮食结构（人均粮食需求，含饲料粮）</span>
         <ChoiceButtons

@@ -6,7 +6,7 @@ import { IDLE, SELECTED } from '../../shared/ChoiceButtons';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import { framedView } from '../../shared/SceneFrame';
 import { TopicPanel } from '../../shared/TopicPanels';
-import { ObserveNote, Readout, SliderPanel, type SliderSpec } from '../common';
+import { ObserveNote, Readout, SliderPanel, type SliderDef } from '../common';
 import { COOPERATION_FRAME, MAX_RATE, MAX_YEARS, PRESETS, QUOTA_RATE, outcome, play, type GameSettings } from './model';
 
 export const InternationalCooperationSimulation = framedView('InternationalCooperationSimulation', COOPERATION_FRAME, InternationalCooperationContent);
@@ -14,7 +14,7 @@ export default InternationalCooperationSimulation;
 
 type GameKey = keyof GameSettings;
 
-const SLIDERS: readonly SliderSpec<GameKey>[] = [
+const SLIDERS: readonly SliderDef<GameKey>[] = [
   { key: 'rateA', label: '甲国每年捕捞量', min: 0, max: MAX_RATE, step: 2.5, display: (v) => `鱼群的 ${formatFixed(v, 1)}%` },
   { key: 'rateB', label: '乙国每年捕捞量', min: 0, max: MAX_RATE, step: 2.5, display: (v) => `鱼群的 ${formatFixed(v, 1)}%` },
   { key: 'years', label: '经历年数（轮数）', min: 1, max: MAX_YEARS, step: 1, display: (v) => `${v} 年` },
@@ -58,7 +58,7 @@ function InternationalCooperationContent() {
           </ChartBox>
         </div>
       </TopicPanel>
-      <SliderPanel specs={SLIDERS} values={game} onChange={setValue} />
+      <SliderPanel sliders={SLIDERS} values={game} onChange={setValue} />
       <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
         <Readout title={`甲国${game.years}年累计捕获`} value={wan(o.totalA)} unit="万吨" testId="total-a" />
         <Readout title={`乙国${game.years}年累计捕获`} value={wan(o.totalB)} unit="万吨" testId="total-b" />

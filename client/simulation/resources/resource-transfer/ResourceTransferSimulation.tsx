@@ -6,7 +6,7 @@ import { ChoiceButtons } from '../../shared/ChoiceButtons';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import { framedView } from '../../shared/SceneFrame';
 import { TopicPanel } from '../../shared/TopicPanels';
-import { ObserveNote, Readout, SliderPanel, type SliderSpec } from '../common';
+import { ObserveNote, Readout, SliderPanel, type SliderDef } from '../common';
 import { LIMIT_TEXT, PROJECTS, TRANSFER_FRAME, projectOf, transfer, type Place, type Project, type ProjectKey, type TransferKey, type TransferResult, type TransferSettings } from './model';
 
 export const ResourceTransferSimulation = framedView('ResourceTransferSimulation', TRANSFER_FRAME, ResourceTransferContent);
@@ -14,7 +14,7 @@ export default ResourceTransferSimulation;
 
 const balanceText = (v: number) => (v >= 0 ? `富余 ${formatFixed(v)}` : `缺口 ${formatFixed(-v)}`);
 
-function sliders(p: Project): SliderSpec<TransferKey>[] {
+function sliders(p: Project): SliderDef<TransferKey>[] {
   const d = (v: number) => `${v} ${p.unit}`;
   return [
     { key: 'sourceSupply', label: `输出区（${p.source.name}）供给`, min: 0, max: p.max, step: p.step, display: d },
@@ -50,7 +50,7 @@ function ResourceTransferContent() {
         <p className="px-2 pt-1 text-xs text-[var(--text-secondary)]">按经纬度定位的示意图：灰带宽度表示线路输送能力，蓝色箭头宽度表示调运量（{project.unit}）。</p>
       </div>
       <div className="grid gap-3 lg:grid-cols-[3fr_2fr]">
-        <SliderPanel specs={sliders(project)} values={settings} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
+        <SliderPanel sliders={sliders(project)} values={settings} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
         <BalanceChart project={project} r={r} />
       </div>
       <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">

@@ -6,13 +6,13 @@ import { IDLE, SELECTED } from '../../shared/ChoiceButtons';
 import { CHART_GRID, CHART_INITIAL_SIZE, CHART_TOOLTIP, chartAxis } from '../../shared/chartTheme';
 import { framedView } from '../../shared/SceneFrame';
 import { TopicPanel } from '../../shared/TopicPanels';
-import { ObserveNote, Readout, SliderPanel, type SliderSpec } from '../common';
+import { ObserveNote, Readout, SliderPanel, type SliderDef } from '../common';
 import { CIRCULAR, CONVENTIONAL, MAX_SUSTAINABLE_USE, PATH_FRAME, START_YEAR, YEARS, simulatePath, summarize, type PathKey, type PathSettings } from './model';
 
 export const SustainablePathSimulation = framedView('SustainablePathSimulation', PATH_FRAME, SustainablePathContent);
 export default SustainablePathSimulation;
 
-const SLIDERS: readonly SliderSpec<PathKey>[] = [
+const SLIDERS: readonly SliderDef<PathKey>[] = [
   { key: 'population', label: '人口', min: 0.5, max: 2, step: 0.1, display: (v) => `${formatFixed(v, 1)} 亿人` },
   { key: 'intensity', label: '人均资源消耗', min: 0.5, max: 3, step: 0.1, display: (v) => `${formatFixed(v, 1)} 吨/人·年` },
   { key: 'recycling', label: '资源回收利用率', min: 0, max: 80, step: 5, display: (v) => `${v}%` },
@@ -57,7 +57,7 @@ function SustainablePathContent() {
           </ChartBox>
         </div>
       </TopicPanel>
-      <SliderPanel specs={SLIDERS} values={settings} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
+      <SliderPanel sliders={SLIDERS} values={settings} onChange={setValue} className="grid gap-3 sm:grid-cols-2" />
       <div className="grid gap-3 sm:grid-cols-2 lg:grid-cols-4">
         <Readout title="每年开采新资源" value={formatFixed(sum.extraction, 2)} unit="亿吨" testId="extraction" note={`= 人口 × 人均消耗 × (1 − 回收率)；最大可持续利用量 ${formatFixed(MAX_SUSTAINABLE_USE, 1)} 亿吨`} />
         <Readout title="发展路径" value={sum.sustainable ? '可持续' : '不可持续'} testId="verdict" tone={sum.sustainable ? '#16a34a' : '#dc2626'} note={sum.sustainable ? '开采量不超过资源的再生能力' : '开采量超过资源最大再生量，存量终将耗尽'} />
